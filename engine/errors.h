@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace bazis {
+
+// Failures of the engine travel as exceptions whose message is the exact text
+// the user sees. A caller tells the two kinds apart by type.
+
+// A cell text that is not a number: "'%s' is not a valid floating point value".
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
+// Division by zero, an invalid operation or an overflow, with the message
+// "Floating point division by zero", "Invalid floating point operation" or
+// "Floating point overflow".
+class FloatingPointError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace bazis

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/tableau.h"
+
+namespace bazis {
+
+// The pivot of the last accepted candidate, zero-based in the numeric table;
+// kept for the whole run.
+extern std::uint8_t PivotRow;
+extern std::uint8_t PivotCol;
+
+// Checks the data cell (col, row) as a pivot: std::nullopt when accepted
+// (PivotRow and PivotCol are then set), else the warning to show.
+// A cell that holds no number throws ConversionError.
+std::optional<std::string> CheckPivotCandidate(const Tableau& table, int col, int row);
+
+// Rewrites every data cell around (PivotRow, PivotCol). Throws ConversionError
+// or FloatingPointError, and then no cell has been written.
+void TransformTable(Tableau& table);
+
+// The row label of row := the column label of col.
+void RelabelPivotRow(Tableau& table, int col, int row);
+
+}  // namespace bazis

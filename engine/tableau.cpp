@@ -1,0 +1,63 @@
+#include "engine/tableau.h"
+
+#include <stdexcept>
+
+namespace bazis {
+
+namespace {
+
+void CheckCount(int count) {
+    if (count < 1 || count > Tableau::kMaxCount) {
+        throw std::out_of_range("table count " + std::to_string(count) + " outside 1 … 16");
+    }
+}
+
+}  // namespace
+
+int Tableau::Index(int col, int row) {
+    if (col < 0 || col >= kMaxCount || row < 0 || row >= kMaxCount) {
+        throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row) +
+                                ") outside the table");
+    }
+    return row * kMaxCount + col;
+}
+
+void Tableau::SetRowCount(int count) {
+    CheckCount(count);
+    rowCount_ = count;
+}
+
+void Tableau::SetColCount(int count) {
+    CheckCount(count);
+    colCount_ = count;
+}
+
+void Tableau::CopyFrom(const Tableau& other) {
+    SetRowCount(other.RowCount());
+    SetColCount(other.ColCount());
+    for (int c = 0; c < colCount_; ++c) {
+        for (int r = 0; r < rowCount_; ++r) {
+            SetCell(c, r, other.Cell(c, r));
+        }
+    }
+}
+
+std::string RowLabel(int row) { return "e" + std::to_string(row); }
+
+std::string ColumnLabel(int col) { return std::string(1, static_cast<char>(96 + col)); }
+
+void ChangeRowCount(Tableau& table, int basisRows) {
+    table.SetRowCount(basisRows + 1);
+    for (int r = 1; r < table.RowCount(); ++r) {
+        table.SetCell(0, r, RowLabel(r));
+    }
+}
+
+void ChangeColCount(Tableau& table, int vectors) {
+    table.SetColCount(vectors + 1);
+    for (int c = 1; c < table.ColCount(); ++c) {
+        table.SetCell(c, 0, ColumnLabel(c));
+    }
+}
+
+}  // namespace bazis

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// Runs one event handler of the program. An exception raised in it ends the
+// handler; once control is back in the event loop the error presenter shows
+// the message, and the program goes on with whatever state the handler had
+// reached. Returns false when the handler ended with an exception.
+bool RunHandler(const std::function<void()>& handler);
+
+// Where errors raised in handlers are shown. The application object installs
+// its error box; tests install a recorder.
+using ErrorPresenter = std::function<void(const std::string& message)>;
+void SetErrorPresenter(ErrorPresenter presenter);
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QTableView>
+
+#include "engine/tableau.h"
+
+namespace ui {
+
+// Grid options, as bit values.
+enum TGridOption : unsigned {
+    goFixedVertLine = 0x001,
+    goFixedHorzLine = 0x002,
+    goVertLine = 0x004,
+    goHorzLine = 0x008,
+    goRangeSelect = 0x010,
+    goEditing = 0x400,
+};
+using TGridOptions = unsigned;
+
+// A grid of text cells whose cell store is a bazis::Tableau: row 0 and column 0
+// are the fixed header row and column, the rest are data cells.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    // A new grid has the default settings: one fixed row and column, 5 × 5
+    // cells of 64 × 24 pixels, 120 pixels high, grid lines and range
+    // selection but no editing.
+    explicit TStringGrid(QWidget* owner = nullptr);
+    ~TStringGrid() override;
+
+    int RowCount() const;
+    int ColCount() const;
+    // A count change moves the current cell inside the new size without
+    // asking OnSelectCell.
+    void SetRowCount(int count);
+    void SetColCount(int count);
+
+    const std::string& Cells(int col, int row) const;
+    void SetCells(int col, int row, std::string text);
+
+    // The cell store as the engine reads it.
+    const bazis::Tableau& Table() const;
+    // Runs change on the cell store, then shows the result (counts included).
+    void EditTable(const std::function<void(bazis::Tableau&)>& change);
+
+    // The current cell, in grid coordinates.
+    int Col() const;
+    int Row() const;
+
+    TGridOptions Options() const;
+    void SetOptions(TGridOptions options);
+
+    // Setting false closes an open cell editor; what was typed stays in the cell.
+    bool EditorMode() const;
+    void SetEditorMode(bool on);
+
+    void Refresh();
+
+    // Asked before a data cell becomes current; leaving canSelect true lets it.
+    // The call runs through ui::RunHandler: when it raises, the current cell
+    // stays where it was.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+private:
+    class Model;
+    bazis::Tableau table_;
+    Model* model_ = nullptr;
+    TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+};
+
+}  // namespace ui

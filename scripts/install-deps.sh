@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+# Does nothing when they are all present already.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ make pkg-config
+  # engine tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # optional fuzzer build
+  clang
+  # window (Qt 6 Widgets) and a font covering Hungarian
+  qt6-base-dev libgl-dev fonts-dejavu-core
+  # headless window tests, end-to-end test and screenshots
+  xvfb xauth xdotool x11-utils imagemagick
+  # decimal separator from the Hungarian locale
+  locales
+  # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK
+  libreoffice-calc libreoffice-dev
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Tests and the C library read the Hungarian decimal comma from this locale.
+if ! locale -a 2>/dev/null | grep -qi '^hu_HU\.utf-\?8$'; then
+  $SUDO sed -i 's/^# *\(hu_HU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^hu_HU.UTF-8 UTF-8' /etc/locale.gen || echo 'hu_HU.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi
