@@ -9,9 +9,15 @@ namespace bazis {
 // the user sees. A caller tells the two kinds apart by type.
 
 // A cell text that is not a number: "'%s' is not a valid floating point value".
+// what() stops at a NUL byte of the text; Message() holds it whole.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
+
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Division by zero, an invalid operation or an overflow, with the message

@@ -1,0 +1,89 @@
+#include "engine/pivot.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/fp_fault.h"
+#include "engine/number_text.h"
+
+namespace bazis {
+
+std::uint8_t PivotRow = 0;
+std::uint8_t PivotCol = 0;
+
+namespace {
+
+constexpr int kMaxSize = Tableau::kMaxCount - 1;
+
+// The numbers of one step, rows of single-precision values.
+using WorkingMatrix = std::array<std::array<float, kMaxSize>, kMaxSize>;
+
+void CheckDataCell(const Tableau& table, int col, int row) {
+    if (col < 1 || col >= table.ColCount() || row < 1 || row >= table.RowCount()) {
+        throw std::out_of_range("pivot (" + std::to_string(col) + ", " + std::to_string(row) +
+                                ") is not a data cell");
+    }
+}
+
+// W[i][j] − (W[p][j] × W[i][q]) / W[p][q]: product, quotient, difference,
+// each rounded to extended, in this order.
+long double Eliminated(float value, float pivotRowValue, float pivotColValue, float pivot) {
+    const long double product = static_cast<long double>(pivotRowValue) * pivotColValue;
+    const long double quotient = product / pivot;
+    return value - quotient;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckPivotCandidate(const Tableau& table, int col, int row) {
+    CheckDataCell(table, col, row);
+    // The cell comes first, so a row already exchanged still reports a zero
+    // or a text that is not a number.
+    if (ParseNumber(table.Cell(col, row)) == 0) return "Főelem nem lehet nulla!";
+    if (table.Cell(0, row).size() < 2) return "A választott vektor már bázisban van!";
+    PivotRow = static_cast<std::uint8_t>(row - 1);
+    PivotCol = static_cast<std::uint8_t>(col - 1);
+    return std::nullopt;
+}
+
+void TransformTable(Tableau& table) {
+    const int n = table.RowCount() - 1;
+    const int m = table.ColCount() - 1;
+    const int p = PivotRow;
+    const int q = PivotCol;
+    CheckDataCell(table, q + 1, p + 1);
+
+    ClearFloatingPointFlags();
+    WorkingMatrix w;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) w[i][j] = RoundToSingle(ParseNumber(table.Cell(j + 1, i + 1)));
+    }
+    // The pivot row and column change only after the elimination, which
+    // therefore reads their old values.
+    for (int i = 0; i < n; ++i) {
+        if (i == p) continue;
+        for (int j = 0; j < m; ++j) {
+            if (j != q) w[i][j] = RoundToSingle(Eliminated(w[i][j], w[p][j], w[i][q], w[p][q]));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (i != p) w[i][q] = 0;
+    }
+    for (int j = 0; j < m; ++j) {
+        if (j != q) w[p][j] = RoundToSingle(static_cast<long double>(w[p][j]) / w[p][q]);
+    }
+    w[p][q] = 1;
+
+    // Format every cell before writing any, so a failure leaves the table as it was.
+    std::array<std::string, kMaxSize * kMaxSize> texts;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) texts[i * m + j] = FormatNumber(w[i][j]);
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) table.SetCell(j + 1, i + 1, std::move(texts[i * m + j]));
+    }
+}
+
+void RelabelPivotRow(Tableau& table, int col, int row) { table.SetCell(0, row, table.Cell(col, 0)); }
+
+}  // namespace bazis
