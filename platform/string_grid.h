@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QTableView>
 
 #include "engine/tableau.h"
+#include "platform/grid_navigation.h"
 
 namespace ui {
+
+class GridHeader;
+class GridModel;
 
 // Grid options, as bit values.
 enum TGridOption : unsigned {
@@ -64,11 +69,47 @@ public:
     // stays where it was.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
 
+protected:
+    // The grid handles mouse, keys and wheel itself, so that the current cell
+    // only ever moves with OnSelectCell's consent.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void paintEvent(QPaintEvent* event) override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
-    class Model;
-    bazis::Tableau table_;
-    Model* model_ = nullptr;
+    bool AskAndMove(GridCell target, bool extend);
+    void MoveCurrent(GridCell target, bool extend);
+    void ExtendSelection(GridCell end);
+    void ShowSelection(GridCell end);
+    void KeepCurrentInside();
+    void CloseEditorKeepingText();
+    bool HasDataCells() const;
+    bool HasFocusWithin() const;
+    GridCell Inside(GridCell cell) const;
+    std::optional<GridCell> CellAt(QPoint viewportPos) const;
+    GridCell CellNearest(QPoint viewportPos) const;
+    QModelIndex IndexOf(GridCell cell) const;
+    int PageRows() const;
+
+    GridModel* model_;
+    GridHeader* top_;
+    GridHeader* left_;
     TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    GridCell current_;
+    // The fixed end of the selection; the other end is the current cell or,
+    // after a Shift-click or a drag, the cell reached.
+    GridCell anchor_;
+    bool asking_ = false;
+    bool dragging_ = false;
+    int wheelDelta_ = 0;
 };
 
 }  // namespace ui
