@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// How a control sits in its parent: kept at its own left and top, or stretched
+// to the parent's width and stacked along its top or bottom edge.
+enum TAlign { alNone, alTop, alBottom };
+
+// Aligned controls are stacked in the order their alignment was set: top-aligned
+// ones downwards from the top, bottom-aligned ones upwards from the bottom, so the
+// first bottom-aligned control is the lowest. When the parent is an AlignedArea
+// it lays the control out at once.
+void SetAlign(QWidget* control, TAlign align);
+TAlign Align(const QWidget* control);
+
+// Position in the stacking order; aligning a control again moves it to the end.
+long long AlignOrder(const QWidget* control);
+
+}  // namespace ui

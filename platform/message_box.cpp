@@ -1,0 +1,63 @@
+#include "platform/message_box.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/application_title.h"
+#include "platform/caption.h"
+
+namespace ui {
+
+namespace {
+
+QString BoxText(const std::string& text) {
+    QString lines = ToQString(text);
+    lines.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines;
+}
+
+// The box fixes its size only while it is being shown, so it is centred then.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+void ShowBox(const std::string& caption, QMessageBox::Icon icon, const std::string& text) {
+    CentredBox box(icon, ToQString(caption), BoxText(text), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setEscapeButton(box.defaultButton());
+    box.exec();
+}
+
+}  // namespace
+
+void MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgBtn, int) {
+    ShowBox("Warning", QMessageBox::Warning, text);
+}
+
+void ShowMessage(const std::string& text) { ShowBox(ApplicationTitle(), QMessageBox::NoIcon, text); }
+
+void ShowErrorBox(const std::string& message) {
+    ShowBox(ApplicationTitle(), QMessageBox::Critical, ErrorBoxText(message));
+}
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
+    return message;
+}
+
+}  // namespace ui

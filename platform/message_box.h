@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// The boxes the program shows: modal, centred on the screen, one "OK" button.
+// Lines of the text are separated by "\n", "\r\n" or "\n\r".
+
+enum TMsgDlgType { mtWarning };
+enum TMsgDlgBtn { mbOK };
+
+// Captioned "Warning", with the exclamation icon.
+void MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext);
+
+// Captioned with the application's title, without an icon.
+void ShowMessage(const std::string& text);
+
+// Captioned with the application's title, with the stop icon: how an error
+// raised in an event handler is shown (see ErrorBoxText).
+void ShowErrorBox(const std::string& message);
+
+// An error's message as the error box shows it: a full stop is added when the
+// message is not empty and its last character sorts after ".".
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace ui

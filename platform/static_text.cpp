@@ -1,0 +1,14 @@
+#include "platform/static_text.h"
+
+#include "platform/caption.h"
+
+namespace ui {
+
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void TStaticText::SetCaption(const std::string& caption) { setText(ToQString(caption)); }
+
+}  // namespace ui
