@@ -1,0 +1,82 @@
+#include "platform/automation/calc/office.h"
+
+#include "platform/automation/calc/detached_process.h"
+#include "platform/automation/calc/uno_failure.h"
+#include "platform/automation/calc/uno_text.h"
+#include "platform/automation/error.h"
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace automation::calc {
+
+namespace {
+
+using css::uno::Reference;
+
+// A first start with a new user profile takes a few seconds; a slow machine
+// is given ample time.
+constexpr auto kStartTimeout = std::chrono::seconds(60);
+constexpr auto kStartPoll = std::chrono::milliseconds(50);
+
+std::string FileUrl(const std::filesystem::path& path) { return "file://" + path.string(); }
+
+}  // namespace
+
+Office::Office(OfficeSettings settings) : settings_(std::move(settings)) {}
+
+Office::~Office() {
+    if (!local_.is()) return;
+    try {
+        Reference<css::lang::XComponent>(local_, css::uno::UNO_QUERY_THROW)->dispose();
+    } catch (const css::uno::Exception&) {
+        // Shutting down: nothing is left to tell.
+    }
+}
+
+Reference<css::uno::XComponentContext> Office::Local() {
+    if (local_.is()) return local_;
+    // The local side needs the office's type descriptions to marshal its
+    // interfaces; they lie next to its start program.
+    const std::filesystem::path folder = std::filesystem::path(settings_.program).parent_path();
+    rtl::Bootstrap::set("UNO_TYPES", ToOffice(FileUrl(folder / "types.rdb") + " " + FileUrl(folder / "types" / "offapi.rdb")));
+    rtl::Bootstrap::set("UNO_SERVICES", ToOffice(FileUrl(folder / "services.rdb")));
+    local_ = OfficeCall([] { return cppu::defaultBootstrap_InitialComponentContext(); });
+    return local_;
+}
+
+Reference<css::frame::XDesktop2> Office::Connect() {
+    const Reference<css::uno::XComponentContext> local = Local();
+    const rtl::OUString url = ToOffice("uno:pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext");
+    return OfficeCall([&]() -> Reference<css::frame::XDesktop2> {
+        try {
+            const Reference<css::uno::XComponentContext> remote(
+                css::bridge::UnoUrlResolver::create(local)->resolve(url), css::uno::UNO_QUERY_THROW);
+            return css::frame::Desktop::create(remote);
+        } catch (const css::connection::NoConnectException&) {
+            return {};
+        }
+    });
+}
+
+Reference<css::frame::XDesktop2> Office::Start() {
+    const bool started = StartDetached({settings_.program, "--nologo", "--norestore", "--nodefault",
+                                        "--accept=pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext"});
+    if (!started) throw Error(NoApplicationText());
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Reference<css::frame::XDesktop2> desktop = Connect(); desktop.is()) return desktop;
+        std::this_thread::sleep_for(kStartPoll);
+    }
+    throw Error(NoApplicationText());
+}
+
+}  // namespace automation::calc
