@@ -30,6 +30,9 @@ GridHeader::GridHeader(Qt::Orientation orientation, int sectionSize, QWidget* pa
     setMinimumSectionSize(1);
     setDefaultSectionSize(sectionSize);
     setSectionResizeMode(QHeaderView::Fixed);
+    // Beyond the last fixed cell lies the grid's own ground, as beside the
+    // last data cell.
+    viewport()->setBackgroundRole(QPalette::Base);
 }
 
 void GridHeader::SetLines(FixedLines lines) {

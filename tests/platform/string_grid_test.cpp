@@ -32,6 +32,20 @@ using Cells = std::vector<GridCell>;
 constexpr ui::TGridOptions kPivotOptions = 0x1F;
 constexpr ui::TGridOptions kEditOptions = 0x41F;
 
+// Shows a modal warning, as a pivot refusal does, and closes it from a timer
+// once it is up. Returns whether it was up.
+bool WarnUntilClosed() {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = true;
+            box->close();
+        }
+    });
+    QMessageBox::warning(nullptr, "Warning", "Főelem nem lehet nulla!");
+    return shown;
+}
+
 // A grid in a window with a button the focus can move to. Every ask is
 // recorded; onAsk, when set, runs inside the handler.
 class StringGridTest : public ::testing::Test {
@@ -144,6 +158,309 @@ TEST_F(StringGridTest, PlainLeftClickOnADataCellAsksAndMakesItCurrent) {
 
     Click({3, 2});
     EXPECT_EQ(asks, (Cells{{3, 2}, {3, 2}}));
+}
+
+TEST_F(StringGridTest, DoubleClickAsksOnceOnItsFirstPress) {
+    DoubleClick({2, 3});
+    EXPECT_EQ(asks, (Cells{{2, 3}}));
+    EXPECT_EQ(Current(), (GridCell{2, 3}));
+}
+
+TEST_F(StringGridTest, ClicksThatDoNotChooseACellAskNothing) {
+    Start({2, 2});
+    const QHeaderView* top = grid->horizontalHeader();
+    const QHeaderView* left = grid->verticalHeader();
+    QTest::mouseClick(top->viewport(), Qt::LeftButton, {}, {top->sectionViewportPosition(2) + 10, 10});
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, {10, left->sectionViewportPosition(2) + 10});
+    Click({3, 3}, Qt::RightButton);
+    Click({3, 3}, Qt::MiddleButton);
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+    EXPECT_EQ(Selected(), (Cells{{2, 2}}));
+}
+
+TEST_F(StringGridTest, ShiftClickAndDragExtendTheSelectionWithoutAsking) {
+    Start({2, 2});
+    Click({3, 3}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+    EXPECT_EQ(Selected(), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, Centre({1, 1}));
+    QTest::mouseMove(grid->viewport(), Centre({2, 1}));
+    QTest::mouseMove(grid->viewport(), Centre({3, 2}));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, Centre({3, 2}));
+    EXPECT_EQ(asks, (Cells{{1, 1}}));
+    EXPECT_EQ(Current(), (GridCell{1, 1}));
+    EXPECT_EQ(Selected(), (Cells{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
+}
+
+TEST_F(StringGridTest, WithoutRangeSelectionOnlyTheCurrentCellIsSelected) {
+    grid->SetOptions(kPivotOptions & ~ui::goRangeSelect);
+    Start({2, 2});
+    Click({3, 3}, Qt::LeftButton, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(asks, (Cells{{3, 2}}));
+    EXPECT_EQ(Selected(), (Cells{{3, 2}}));
+}
+
+struct KeyCase {
+    GridCell start;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<GridCell> asked;  // none: the key asks nothing and moves nothing
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << QKeySequence(c.key | c.modifiers.toInt()).toString().toStdString() << " from ("
+         << c.start.col << ", " << c.start.row << ")";
+}
+
+class StringGridKeyTest : public StringGridTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The grid has 4 × 4 data cells.
+TEST_P(StringGridKeyTest, KeyAsksForTheCellItMovesTo) {
+    const KeyCase& c = GetParam();
+    Start(c.start);
+    Key(c.key, c.modifiers);
+    if (c.asked) {
+        EXPECT_EQ(asks, (Cells{*c.asked}));
+        EXPECT_EQ(Current(), *c.asked);
+    } else {
+        EXPECT_TRUE(asks.empty());
+        EXPECT_EQ(Current(), c.start);
+    }
+}
+
+constexpr Qt::KeyboardModifiers kNone{};
+constexpr Qt::KeyboardModifiers kCtrl{Qt::ControlModifier};
+constexpr Qt::KeyboardModifiers kShift{Qt::ShiftModifier};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StringGridKeyTest,
+    ::testing::Values(KeyCase{{2, 2}, Qt::Key_Right, kNone, GridCell{3, 2}},
+                      KeyCase{{2, 2}, Qt::Key_Left, kNone, GridCell{1, 2}},
+                      KeyCase{{2, 2}, Qt::Key_Up, kNone, GridCell{2, 1}},
+                      KeyCase{{2, 2}, Qt::Key_Down, kNone, GridCell{2, 3}},
+                      KeyCase{{3, 2}, Qt::Key_Home, kNone, GridCell{1, 2}},
+                      KeyCase{{3, 2}, Qt::Key_End, kNone, GridCell{4, 2}},
+                      KeyCase{{2, 1}, Qt::Key_PageDown, kNone, GridCell{2, 4}},
+                      KeyCase{{2, 4}, Qt::Key_PageUp, kNone, GridCell{2, 1}},
+                      KeyCase{{3, 3}, Qt::Key_Home, kCtrl, GridCell{1, 1}},
+                      KeyCase{{2, 2}, Qt::Key_End, kCtrl, GridCell{4, 4}},
+                      KeyCase{{3, 3}, Qt::Key_Left, kCtrl, GridCell{1, 3}},
+                      KeyCase{{2, 3}, Qt::Key_Right, kCtrl, GridCell{4, 3}},
+                      KeyCase{{3, 3}, Qt::Key_PageUp, kCtrl, GridCell{3, 1}},
+                      KeyCase{{3, 2}, Qt::Key_PageDown, kCtrl, GridCell{3, 4}},
+                      KeyCase{{2, 2}, Qt::Key_Right, kShift, GridCell{3, 2}},
+                      KeyCase{{2, 2}, Qt::Key_Down, kShift | kCtrl, std::nullopt},
+                      KeyCase{{2, 2}, Qt::Key_Up, kCtrl, std::nullopt},
+                      KeyCase{{2, 2}, Qt::Key_Down, kCtrl, std::nullopt},
+                      KeyCase{{1, 1}, Qt::Key_Left, kNone, std::nullopt},
+                      KeyCase{{1, 1}, Qt::Key_Up, kNone, std::nullopt},
+                      KeyCase{{4, 4}, Qt::Key_Right, kNone, std::nullopt},
+                      KeyCase{{4, 4}, Qt::Key_Down, kNone, std::nullopt},
+                      KeyCase{{1, 3}, Qt::Key_Home, kNone, std::nullopt},
+                      KeyCase{{4, 3}, Qt::Key_End, kShift, std::nullopt},
+                      KeyCase{{2, 1}, Qt::Key_PageUp, kNone, std::nullopt},
+                      KeyCase{{1, 1}, Qt::Key_Home, kCtrl, std::nullopt},
+                      KeyCase{{4, 4}, Qt::Key_End, kCtrl, std::nullopt},
+                      KeyCase{{2, 2}, Qt::Key_Tab, kNone, std::nullopt},
+                      KeyCase{{2, 2}, Qt::Key_A, kNone, std::nullopt}));
+
+TEST_F(StringGridTest, ShiftWithAMoveKeyExtendsTheSelectionFromWhereItStarted) {
+    Start({2, 2});
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(asks, (Cells{{3, 2}, {3, 3}}));
+    EXPECT_EQ(Current(), (GridCell{3, 3}));
+    EXPECT_EQ(Selected(), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Selected(), (Cells{{2, 3}}));
+}
+
+TEST_F(StringGridTest, PagesAreAsManyRowsAsAreFullyShown) {
+    Resize(5, 16);
+    const int page = grid->viewport()->height() / 24;
+    ASSERT_GE(page, 2);
+    Start({2, 1});
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(asks, (Cells{{2, 1 + page}, {2, 1 + 2 * page}, {2, 1 + page}}));
+}
+
+TEST_F(StringGridTest, CtrlUpAndDownOnlyScroll) {
+    Resize(5, 16);
+    Start({2, 1});
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 2);
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 1);
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{2, 1}));
+}
+
+TEST_F(StringGridTest, TabLeavesTheGrid) {
+    Start({2, 2});
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_TRUE(asks.empty());
+}
+
+TEST_F(StringGridTest, EachWheelNotchWhileFocusedMovesOneRowAndAsks) {
+    Start({2, 1});
+    Wheel(-120);
+    Wheel(-120);
+    Wheel(120);
+    EXPECT_EQ(asks, (Cells{{2, 2}, {2, 3}, {2, 2}}));
+    Wheel(-60);
+    EXPECT_EQ(asks.size(), 3u);
+    Wheel(-60);
+    EXPECT_EQ(asks.back(), (GridCell{2, 3}));
+    EXPECT_EQ(Current(), (GridCell{2, 3}));
+}
+
+TEST_F(StringGridTest, WheelAtTheFirstOrLastDataRowAsksNothing) {
+    Start({3, 1});
+    Wheel(120);
+    Start({3, 4});
+    Wheel(-120);
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{3, 4}));
+}
+
+TEST_F(StringGridTest, WheelWithoutTheFocusScrollsAndAsksNothing) {
+    Resize(5, 16);
+    Start({2, 1});
+    other->setFocus();
+    Wheel(-120);
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{2, 1}));
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+}
+
+// The three ways of asking, each from the current cell (2, 2) to (2, 3).
+enum class Way { Click, Key, Wheel };
+
+class StringGridWayTest : public StringGridTest, public ::testing::WithParamInterface<Way> {
+protected:
+    void Ask() {
+        switch (GetParam()) {
+            case Way::Click: Click({2, 3}); break;
+            case Way::Key: Key(Qt::Key_Down); break;
+            case Way::Wheel: Wheel(-120); break;
+        }
+    }
+};
+
+TEST_P(StringGridWayTest, RefusalKeepsTheCurrentCell) {
+    Start({2, 2});
+    onAsk = [](int, int, bool& canSelect) { canSelect = false; };
+    Ask();
+    EXPECT_EQ(asks, (Cells{{2, 3}}));
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+    EXPECT_EQ(Selected(), (Cells{{2, 2}}));
+}
+
+TEST_P(StringGridWayTest, ErrorInTheHandlerKeepsTheCurrentCellAndIsShownAfterwards) {
+    Start({2, 2});
+    onAsk = [this](int, int, bool&) {
+        grid->SetCells(1, 1, "changed before the error");
+        throw std::runtime_error("Főelem nem lehet nulla!");
+    };
+    Ask();
+    EXPECT_TRUE(errors.empty()) << "shown only once the handler has been left";
+    QApplication::processEvents();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Főelem nem lehet nulla!"}));
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+    EXPECT_EQ(grid->Cells(1, 1), "changed before the error");
+}
+
+// The handler shows a modal box, as a pivot warning does, and changes the
+// table while the box is up; the grid then shows the new table.
+TEST_P(StringGridWayTest, HandlerWithAModalBoxAndATableChange) {
+    Start({2, 2});
+    onAsk = [this](int col, int row, bool&) {
+        EXPECT_TRUE(WarnUntilClosed());
+        grid->EditTable([&](bazis::Tableau& table) { table.SetCell(col, row, "1"); });
+    };
+    Ask();
+    EXPECT_EQ(asks, (Cells{{2, 3}}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Current(), (GridCell{2, 3}));
+    EXPECT_EQ(grid->model()->index(2, 1).data().toString(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StringGridWayTest, ::testing::Values(Way::Click, Way::Key, Way::Wheel));
+
+TEST_F(StringGridTest, DoubleClickWhoseFirstPressOpensABoxAsksOnce) {
+    onAsk = [](int, int, bool&) { EXPECT_TRUE(WarnUntilClosed()); };
+    DoubleClick({3, 3});
+    QApplication::processEvents();
+    EXPECT_EQ(asks, (Cells{{3, 3}}));
+    EXPECT_EQ(Current(), (GridCell{3, 3}));
+}
+
+TEST_F(StringGridTest, HandlerShrinkingTheTableLeavesTheNewCellInside) {
+    Start({2, 2});
+    onAsk = [this](int, int, bool&) { Resize(3, 3); };
+    Click({4, 4});
+    EXPECT_EQ(asks, (Cells{{4, 4}}));
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+    onAsk = nullptr;
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(asks.size(), 1u) << "no cell beyond the new size to go to";
+}
+
+TEST_F(StringGridTest, CountChangesMoveTheCurrentCellInsideWithoutAsking) {
+    Start({4, 4});
+    grid->SetCells(4, 4, "7");
+    grid->SetRowCount(3);
+    EXPECT_EQ(Current(), (GridCell{4, 2}));
+    grid->SetColCount(2);
+    EXPECT_EQ(Current(), (GridCell{1, 2}));
+    EXPECT_EQ(Selected(), (Cells{{1, 2}}));
+    Resize(5, 5);
+    EXPECT_EQ(Current(), (GridCell{1, 2}));
+    EXPECT_EQ(grid->model()->index(3, 3).data().toString(), "7") << "hidden texts come back";
+    EXPECT_TRUE(asks.empty());
+}
+
+TEST_F(StringGridTest, TableWithoutDataCellsAsksNothing) {
+    grid->SetColCount(1);
+    Key(Qt::Key_Down);
+    Wheel(-120);
+    EXPECT_TRUE(asks.empty());
+    grid->SetColCount(3);
+    EXPECT_EQ(Current(), (GridCell{1, 1}));
+    EXPECT_EQ(Selected(), (Cells{{1, 1}}));
+}
+
+TEST_F(StringGridTest, EditTableShowsTextsAndLabels) {
+    grid->EditTable([](bazis::Tableau& table) {
+        bazis::ChangeRowCount(table, 2);
+        bazis::ChangeColCount(table, 3);
+        table.SetCell(3, 2, "-0,5");
+    });
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->ColCount(), 4);
+    EXPECT_EQ(grid->model()->index(1, 2).data().toString(), "-0,5");
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "c");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toString(), "e2");
+}
+
+TEST_F(StringGridTest, ChangeThatRaisesLeavesTheTableAsItWas) {
+    grid->SetCells(1, 1, "2");
+    EXPECT_THROW(grid->EditTable([](bazis::Tableau& table) {
+        table.SetCell(1, 1, "3");
+        table.SetRowCount(17);
+    }),
+                 std::out_of_range);
+    EXPECT_EQ(grid->Cells(1, 1), "2");
+    EXPECT_EQ(grid->RowCount(), 5);
 }
 
 }  // namespace
