@@ -123,10 +123,10 @@ void TStringGrid::SetOptions(TGridOptions options) {
 bool TStringGrid::EditorMode() const { return state() == EditingState; }
 
 void TStringGrid::SetEditorMode(bool on) {
-    if (!on) {
+    if (on) {
+        OpenEditor();
+    } else {
         CloseEditorKeepingText();
-    } else if (!EditorMode()) {
-        edit(IndexOf(current_));
     }
 }
 
@@ -180,7 +180,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             break;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!EditorMode()) edit(IndexOf(current_));
+        OpenEditor();
         return;
     }
     QTableView::keyPressEvent(event);
@@ -286,6 +286,10 @@ void TStringGrid::KeepCurrentInside() {
     current_ = Inside(current_);
     anchor_ = Inside(anchor_);
     ShowSelection(current_);
+}
+
+void TStringGrid::OpenEditor() {
+    if ((options_ & goEditing) != 0 && !EditorMode() && HasDataCells()) edit(IndexOf(current_));
 }
 
 void TStringGrid::CloseEditorKeepingText() {

@@ -90,6 +90,7 @@ private:
     void ExtendSelection(GridCell end);
     void ShowSelection(GridCell end);
     void KeepCurrentInside();
+    void OpenEditor();
     void CloseEditorKeepingText();
     bool HasDataCells() const;
     bool HasFocusWithin() const;

@@ -95,7 +95,11 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Each key goes where the focus is when it is pressed: the first one
+    // typed may open an editor.
+    void Type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*c)));
+    }
 
     void Wheel(int delta) {
         const QPoint at = Centre({2, 2});
@@ -461,6 +465,111 @@ TEST_F(StringGridTest, ChangeThatRaisesLeavesTheTableAsItWas) {
                  std::out_of_range);
     EXPECT_EQ(grid->Cells(1, 1), "2");
     EXPECT_EQ(grid->RowCount(), 5);
+}
+
+class StringGridEditTest : public StringGridTest {
+protected:
+    void SetUp() override {
+        StringGridTest::SetUp();
+        grid->SetOptions(kEditOptions);
+        grid->SetCells(2, 2, "3");
+        Start({2, 2});
+    }
+};
+
+TEST_F(StringGridEditTest, TypingOpensAnEditorAndEnterCommits) {
+    Type("-7");
+    EXPECT_TRUE(grid->EditorMode());
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "-7");
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(StringGridEditTest, F2EnterAndDoubleClickOpenAnEditorOnTheText) {
+    for (const auto& open : std::vector<std::function<void()>>{
+             [this] { Key(Qt::Key_F2); }, [this] { Key(Qt::Key_Return); }, [this] { DoubleClick({2, 2}); }}) {
+        open();
+        ASSERT_TRUE(grid->EditorMode());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), "3");
+        Key(Qt::Key_Escape);
+        EXPECT_FALSE(grid->EditorMode());
+    }
+    EXPECT_EQ(asks, (Cells{{2, 2}})) << "only the first press of the double click asks";
+}
+
+TEST_F(StringGridEditTest, EscapeCancels) {
+    Type("9");
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "3");
+}
+
+TEST_F(StringGridEditTest, LeavingTheGridCommits) {
+    Type("9");
+    other->setFocus();
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "9");
+}
+
+TEST_F(StringGridEditTest, TabInTheEditorCommitsAndLeavesTheGrid) {
+    Type("9");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(grid->Cells(2, 2), "9");
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_TRUE(asks.empty());
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+}
+
+TEST_F(StringGridEditTest, MovingOnCommitsWhatWasTypedBeforeAsking) {
+    std::string seen;
+    onAsk = [&](int, int, bool&) { seen = grid->Cells(2, 2); };
+    Type("9");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(asks, (Cells{{2, 3}}));
+    EXPECT_EQ(seen, "9");
+    EXPECT_FALSE(grid->EditorMode());
+    Type("4");
+    Wheel(120);
+    EXPECT_EQ(seen, "9");
+    EXPECT_EQ(grid->Cells(2, 3), "4");
+    EXPECT_EQ(Current(), (GridCell{2, 2}));
+}
+
+TEST_F(StringGridEditTest, EditorModeOffClosesTheEditorKeepingTheText) {
+    Type("12");
+    grid->SetEditorMode(false);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "12");
+    grid->SetEditorMode(true);
+    EXPECT_TRUE(grid->EditorMode());
+}
+
+TEST_F(StringGridEditTest, WithoutEditingNothingCanBeTypedAndTheTextStays) {
+    Type("12");
+    grid->SetOptions(kPivotOptions);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "12");
+    grid->setFocus();
+    Type("5");
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Return);
+    DoubleClick({2, 2});
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 2), "12");
+    EXPECT_EQ(Current(), (GridCell{2, 2})) << "typing never jumps to a matching cell";
+    grid->SetOptions(kEditOptions);
+    Type("5");
+    EXPECT_TRUE(grid->EditorMode());
+}
+
+TEST_F(StringGridEditTest, TableChangesTakeWhatWasTypedFirst) {
+    Type("9");
+    grid->EditTable([](bazis::Tableau& table) { table.SetCell(3, 3, table.Cell(2, 2)); });
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(3, 3), "9");
 }
 
 }  // namespace
