@@ -419,6 +419,18 @@ TEST_F(StringGridTest, HandlerShrinkingTheTableLeavesTheNewCellInside) {
     EXPECT_EQ(asks.size(), 1u) << "no cell beyond the new size to go to";
 }
 
+TEST_F(StringGridTest, InputReachingTheGridWhileItAsksIsNotAskedAbout) {
+    Start({2, 2});
+    onAsk = [this](int, int, bool&) {
+        Key(Qt::Key_Right);
+        Wheel(-120);
+        Click({4, 4});
+    };
+    Click({3, 3});
+    EXPECT_EQ(asks, (Cells{{3, 3}}));
+    EXPECT_EQ(Current(), (GridCell{3, 3}));
+}
+
 TEST_F(StringGridTest, CountChangesMoveTheCurrentCellInsideWithoutAsking) {
     Start({4, 4});
     grid->SetCells(4, 4, "7");
@@ -570,6 +582,62 @@ TEST_F(StringGridEditTest, TableChangesTakeWhatWasTypedFirst) {
     grid->EditTable([](bazis::Tableau& table) { table.SetCell(3, 3, table.Cell(2, 2)); });
     EXPECT_FALSE(grid->EditorMode());
     EXPECT_EQ(grid->Cells(3, 3), "9");
+}
+
+class StringGridLookTest : public StringGridTest, public ::testing::WithParamInterface<ui::TGridOptions> {
+protected:
+    // The colour at a point of the grid's viewport, or of a header's.
+    QColor At(const QWidget* part, QPoint point) {
+        const QImage image = grid->grab().toImage();
+        return image.pixelColor(part->mapTo(grid, point));
+    }
+};
+
+TEST_P(StringGridLookTest, FixedCellsInButtonColourDataCellsInBaseColourLinesPerOptions) {
+    const ui::TGridOptions options = GetParam();
+    grid->SetOptions(options);
+    Start({1, 1});
+    QApplication::processEvents();
+    const QColor button = grid->palette().color(QPalette::Button);
+    const QColor base = grid->palette().color(QPalette::Base);
+
+    const QRect data = grid->visualRect(grid->model()->index(2, 2));
+    EXPECT_EQ(At(grid->viewport(), data.center()), base);
+    EXPECT_EQ(At(grid->viewport(), {data.right(), data.center().y()}) != base, (options & ui::goVertLine) != 0);
+    EXPECT_EQ(At(grid->viewport(), {data.center().x(), data.bottom()}) != base, (options & ui::goHorzLine) != 0);
+
+    const QHeaderView* top = grid->horizontalHeader();
+    const int left = top->sectionViewportPosition(2);
+    const QRect fixed(left, 0, top->sectionSize(2), top->height());
+    EXPECT_EQ(At(top->viewport(), fixed.center()), button);
+    EXPECT_EQ(At(top->viewport(), {fixed.right(), fixed.center().y()}) != button,
+              (options & ui::goFixedVertLine) != 0);
+    EXPECT_EQ(At(top->viewport(), {fixed.center().x(), fixed.bottom()}) != button,
+              (options & ui::goFixedHorzLine) != 0);
+    EXPECT_EQ(At(grid->verticalHeader()->viewport(), {20, grid->rowViewportPosition(1) + 12}), button);
+    EXPECT_EQ(At(grid, {grid->frameWidth() + 20, grid->frameWidth() + 12}), button) << "the corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, StringGridLookTest,
+                         ::testing::Values(kPivotOptions, kEditOptions, kPivotOptions & ~ui::goVertLine,
+                                           kPivotOptions & ~ui::goHorzLine,
+                                           kPivotOptions & ~ui::goFixedVertLine,
+                                           kPivotOptions & ~ui::goFixedHorzLine, ui::goRangeSelect));
+
+TEST_F(StringGridTest, WideTableScrollsSidewaysUnderAFixedColumn) {
+    grid->setGeometry(1, 47, 722, 193);
+    Resize(16, 16);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    Start({1, 1});
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Current(), (GridCell{15, 15}));
+    EXPECT_TRUE(grid->viewport()->rect().contains(Centre({15, 15})));
+    EXPECT_GT(grid->columnAt(0), 0) << "scrolled sideways";
+    EXPECT_GT(grid->rowAt(0), 0) << "scrolled down";
+    EXPECT_EQ(grid->verticalHeader()->geometry().left(), grid->frameWidth()) << "the fixed column stays";
+    EXPECT_EQ(grid->horizontalHeader()->geometry().top(), grid->frameWidth()) << "the fixed row stays";
 }
 
 }  // namespace
