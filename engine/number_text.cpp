@@ -1,15 +1,20 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "engine/errors.h"
 #include "engine/fp_fault.h"
 #include "engine/power_of_ten.h"
 
 namespace bazis {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "numbers are held as 80-bit extended values");
 
 namespace {
 
@@ -28,9 +33,36 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw ConversionError(std::string(text));
 }
 
+// Digits as value × 10 + digit, each step rounded to extended. While the value
+// stays below 2^64 those steps are exact, so an integer gives the same value
+// faster.
+class MantissaAccumulator {
+public:
+    void Add(int digit) {
+        if (!extended_ && exact_ <= kExactLimit) {
+            exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
+        }
+        if (!extended_) {
+            value_ = static_cast<long double>(exact_);
+            extended_ = true;
+        }
+        value_ *= 10;
+        value_ += digit;
+    }
+
+    long double Value() const { return extended_ ? value_ : static_cast<long double>(exact_); }
+
+private:
+    static constexpr std::uint64_t kExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
+    std::uint64_t exact_ = 0;
+    long double value_ = 0;
+    bool extended_ = false;
+};
+
 // Scans the text by the number grammar: blanks, sign, mantissa, exponent,
-// blanks. Digits accumulate as value × 10 + digit, each step rounded to
-// extended.
+// blanks.
 class NumberScanner {
 public:
     NumberScanner(std::string_view text, char separator) : text_(text), separator_(separator) {}
@@ -49,8 +81,9 @@ public:
         SkipBlanks();
         if (pos_ != text_.size()) FailConversion(text_);
         // Too many digits overflow the accumulation, whatever the exponent.
-        if (std::isinf(mantissa_)) FailConversion(text_);
-        const long double magnitude = ScaleByPowerOfTen(mantissa_, exponent - fractionDigits_);
+        const long double mantissa = mantissa_.Value();
+        if (std::isinf(mantissa)) FailConversion(text_);
+        const long double magnitude = ScaleByPowerOfTen(mantissa, exponent - fractionDigits_);
         if (!std::isfinite(magnitude)) FailConversion(text_);
         return negative ? -magnitude : magnitude;
     }
@@ -75,10 +108,7 @@ private:
 
     std::size_t AccumulateDigits() {
         const std::size_t start = pos_;
-        while (AtDigit()) {
-            mantissa_ *= 10;
-            mantissa_ += Digit();
-        }
+        while (AtDigit()) mantissa_.Add(Digit());
         return pos_ - start;
     }
 
@@ -96,7 +126,7 @@ private:
     std::string_view text_;
     char separator_;
     std::size_t pos_ = 0;
-    long double mantissa_ = 0;
+    MantissaAccumulator mantissa_;
     std::int64_t fractionDigits_ = 0;
 };
 
@@ -106,29 +136,64 @@ struct EighteenDigits {
     int exponent;
 };
 
-std::uint64_t DivideByTenRoundingHalfEven(std::uint64_t n) {
-    const std::uint64_t quotient = n / 10;
-    const std::uint64_t remainder = n % 10;
-    const bool up = remainder > 5 || (remainder == 5 && quotient % 2 == 1);
-    return quotient + (up ? 1 : 0);
+// e − 16383 from the biased exponent e of the 80-bit layout; for an extended
+// denormal the true binary exponent, which keeps the decimal estimate within
+// one of the truth.
+int BinaryExponent(long double magnitude) {
+    unsigned char bytes[sizeof magnitude];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    const int biased = (bytes[9] & 0x7f) << 8 | bytes[8];
+    return biased != 0 ? biased - 16383 : std::ilogb(magnitude);
 }
 
 EighteenDigits RoundTo18Digits(long double magnitude) {
-    // ilogb is e − 16383 for a normal value and the true binary exponent of an
-    // extended denormal, which keeps the estimate within one of the truth.
-    int exponent = ((std::ilogb(magnitude) * 19728) >> 16) + 1;
+    int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
     long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
     if (scaled < static_cast<long double>(kTenTo17)) {
         // The estimate is one too high only far below the single range.
         --exponent;
         scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
     }
-    auto digits = static_cast<std::uint64_t>(scaled);
-    while (digits >= kTenTo18) {
-        digits = DivideByTenRoundingHalfEven(digits);
+    while (scaled >= static_cast<long double>(kTenTo18)) {
+        // Exact: scaled is an integer, so a quotient ending in .5 is exact too.
+        scaled = std::rint(scaled / 10);
         ++exponent;
     }
+    // An integer below 2^63 converts exactly whatever the rounding.
+    const auto digits = static_cast<std::uint64_t>(std::llrint(scaled));
     return {digits, exponent};
+}
+
+// The text of ±0.d1…dk × 10^exponent in one of the three forms.
+std::string Layout(bool negative, std::string_view digits, int exponent) {
+    const char sep = DecimalSeparator();
+    const int count = static_cast<int>(digits.size());
+    char text[32];
+    char* out = text;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (negative) *out++ = '-';
+    if (exponent > 15 || exponent < -3) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = sep;
+            put(digits.substr(1));
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, text + sizeof text, exponent - 1).ptr;
+    } else if (exponent <= 0) {
+        *out++ = '0';
+        *out++ = sep;
+        out = std::fill_n(out, -exponent, '0');
+        put(digits);
+    } else if (count <= exponent) {
+        put(digits);
+        out = std::fill_n(out, exponent - count, '0');
+    } else {
+        put(digits.substr(0, static_cast<std::size_t>(exponent)));
+        *out++ = sep;
+        put(digits.substr(static_cast<std::size_t>(exponent)));
+    }
+    return std::string(text, out);
 }
 
 }  // namespace
@@ -154,38 +219,11 @@ std::string FormatNumber(long double value) {
         digits = kTenTo14;
         ++exponent;
     }
-    char text[15];
-    std::to_chars(text, text + sizeof text, digits);
-    int count = sizeof text;
-    while (count > 1 && text[count - 1] == '0') --count;
-    const std::string_view shown(text, static_cast<std::size_t>(count));
-    const char sep = DecimalSeparator();
-
-    std::string out;
-    out.reserve(24);
-    if (std::signbit(value)) out += '-';
-    if (exponent > 15 || exponent < -3) {
-        out += shown[0];
-        if (count > 1) {
-            out += sep;
-            out += shown.substr(1);
-        }
-        out += 'E';
-        out += std::to_string(exponent - 1);
-    } else if (exponent <= 0) {
-        out += '0';
-        out += sep;
-        out.append(static_cast<std::size_t>(-exponent), '0');
-        out += shown;
-    } else if (count <= exponent) {
-        out += shown;
-        out.append(static_cast<std::size_t>(exponent - count), '0');
-    } else {
-        out += shown.substr(0, static_cast<std::size_t>(exponent));
-        out += sep;
-        out += shown.substr(static_cast<std::size_t>(exponent));
-    }
-    return out;
+    char digitText[15];
+    std::to_chars(digitText, digitText + sizeof digitText, digits);
+    int count = sizeof digitText;
+    while (count > 1 && digitText[count - 1] == '0') --count;
+    return Layout(std::signbit(value), std::string_view(digitText, static_cast<std::size_t>(count)), exponent);
 }
 
 float StoreSingle(long double value) {
