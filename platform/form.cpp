@@ -81,6 +81,11 @@ int ScreenPixelsPerInch() {
 }
 
 QFont ResourceFont(const char* family, int pixelHeight) {
+    // The Windows dialog font is not here; these share its narrow metrics, so
+    // the captions fit the sizes of the form resource.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
     QFont font(QString::fromUtf8(family));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);

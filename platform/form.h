@@ -52,8 +52,8 @@ inline constexpr int kDesignPixelsPerInch = 96;
 // The screen's logical pixels per inch.
 int ScreenPixelsPerInch();
 
-// The font of a form resource: the family (or the closest sans-serif) with
-// characters the given number of pixels high.
+// The font of a form resource: the family, or the closest sans-serif at hand,
+// with characters the given number of pixels high.
 QFont ResourceFont(const char* family, int pixelHeight);
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/handler.h"
+#include "tests/platform/spin_arrow.h"
 
 namespace {
 
@@ -27,13 +27,7 @@ protected:
         spin.setFocus();
     }
 
-    QPoint Arrow(QStyle::SubControl arrow) {
-        QStyleOptionSpinBox option;
-        option.initFrom(&spin);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-        option.frame = true;
-        return spin.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &spin).center();
-    }
+    QPoint Arrow(QStyle::SubControl arrow) { return testing_support::SpinArrow(&spin, arrow); }
 
     ui::TSpinEdit spin{nullptr};
     int changes = 0;

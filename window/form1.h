@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/button.h"
+#include "platform/check_box.h"
+#include "platform/form.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/spin_edit.h"
+#include "platform/static_text.h"
+#include "platform/string_grid.h"
+
+// The main window. The fields are the controls of the form resource, in its
+// order; the form owns them. Sizes in the resource are for 96 pixels per inch.
+class TForm1 : public ui::TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    ui::TPanel* Panel1;
+    ui::TStringGrid* StringGrid1;
+    ui::TStaticText* StaticText3;
+    ui::TSpinEdit* SpinEdit1;
+    ui::TStaticText* StaticText1;
+    ui::TStaticText* StaticText2;
+    ui::TSpinEdit* SpinEdit2;
+    ui::TSpeedButton* SpeedButton1;
+    ui::TButton* Button1;
+    ui::TCheckBox* CheckBox1;
+    ui::TButton* Button2;
+
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpeedButton1Click();
+    void Button1Click();
+};
+
+// The one main window, set by the application before the window's OnCreate runs.
+extern TForm1* Form1;
+
+// The grid options of pivot mode; edit mode adds goEditing.
+inline constexpr ui::TGridOptions kPivotModeOptions =
+    ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine | ui::goRangeSelect;
+inline constexpr ui::TGridOptions kEditModeOptions = kPivotModeOptions | ui::goEditing;
