@@ -66,7 +66,12 @@ public:
 
     // Asked before a data cell becomes current; leaving canSelect true lets it.
     // The call runs through ui::RunHandler: when it raises, the current cell
-    // stays where it was.
+    // stays where it was. Asked by a left click on a data cell without Shift
+    // (also on the current one; a double click asks on its first press only),
+    // by a move key that reaches another cell (see NavigationStep), and by
+    // each wheel notch while the grid has the focus (one row up or down).
+    // Never asked by Shift-clicks, drags, other buttons, fixed cells, count
+    // changes, EditTable, nor by input that arrives while it is being asked.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
 
 protected:
