@@ -159,7 +159,7 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // The first press of a double click has asked already; the second one
     // only opens the editor on the cell it made current.
     const std::optional<GridCell> cell = CellAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !cell || !(*cell == current_) || asking_) return;
+    if (event->button() != Qt::LeftButton || !cell || *cell != current_ || asking_) return;
     edit(IndexOf(current_), DoubleClicked, event);
 }
 
@@ -174,7 +174,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             return;
         case GridKeyStep::Move:
-            if (!(step.target == current_)) AskAndMove(step.target, step.extend);
+            if (step.target != current_) AskAndMove(step.target, step.extend);
             return;
         case GridKeyStep::Other:
             break;
