@@ -1,0 +1,178 @@
+#include "tests/platform/automation/test_office.h"
+
+#include "platform/automation/calc/detached_process.h"
+#include "platform/automation/calc/uno_text.h"
+#include "platform/automation/error.h"
+
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace automation::testing {
+
+namespace {
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY_THROW;
+
+// A fresh profile shows no first-start dialogs and no tips.
+constexpr const char* kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Office"><prop oor:name="ooSetupInstCompleted" oor:op="fuse"><value>true</value></prop></item>
+</oor:items>
+)";
+
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Starts Xvfb on the first free display and returns its process id; the
+// display's name is set in DISPLAY for the office to come.
+int StartDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("no pipe for Xvfb");
+    const std::string fd = std::to_string(ready[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24", nullptr};
+    // Its output would hold the test's own open: it goes nowhere.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addclose(&quiet, ready[0]);
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    close(ready[1]);
+    if (spawned != 0) throw std::runtime_error("Xvfb cannot be started");
+    std::string display;
+    char c;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') display += c;
+    close(ready[0]);
+    if (display.empty()) throw std::runtime_error("Xvfb gave no display");
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return pid;
+}
+
+Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDesktop2>& desktop) {
+    return Reference<css::frame::XModel>(desktop->getCurrentComponent(), UNO_QUERY_THROW);
+}
+
+}  // namespace
+
+TestOffice::TestOffice() {
+    char folder[] = "/tmp/bazis-office-XXXXXX";
+    if (!mkdtemp(folder)) throw std::runtime_error("no folder for the office");
+    folder_ = folder;
+    const std::filesystem::path profile = folder_ + "/config/libreoffice/4/user";
+    std::filesystem::create_directories(profile);
+    std::ofstream(profile / "registrymodifications.xcu") << kProfile;
+    setenv("HOME", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+    displayPid_ = StartDisplay();
+    settings_ = {.program = BAZIS_OFFICE_PROGRAM, .pipeName = "bazis_test_" + std::to_string(getpid())};
+    office_ = std::make_unique<calc::Office>(settings_);
+}
+
+TestOffice::~TestOffice() {
+    StopOffice();
+    office_.reset();
+    kill(displayPid_, SIGTERM);
+    waitpid(displayPid_, nullptr, 0);
+    std::filesystem::remove_all(folder_);
+}
+
+void TestOffice::StartOffice() {
+    calc::StartDetached({settings_.program, "--nologo", "--norestore", "--nodefault",
+                         "--accept=pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext"});
+    if (!WaitFor([this] { return Listening(); }, std::chrono::seconds(120)))
+        throw std::runtime_error("the office does not answer");
+}
+
+bool TestOffice::Listening() {
+    try {
+        return office_->Connect().is();
+    } catch (const Error&) {
+        return false;  // an office on its way out
+    }
+}
+
+void TestOffice::StopOffice() {
+    try {
+        const Reference<css::frame::XDesktop2> desktop = office_->Connect();
+        if (!desktop.is()) return;
+        const Reference<css::container::XEnumeration> documents = desktop->getComponents()->createEnumeration();
+        while (documents->hasMoreElements()) {
+            const Reference<css::util::XModifiable> document(documents->nextElement(), css::uno::UNO_QUERY);
+            if (document.is()) document->setModified(false);
+        }
+        desktop->terminate();
+    } catch (const css::uno::Exception&) {
+        // The office went away while being asked to.
+    } catch (const Error&) {
+        // Likewise, seen through the connection.
+    }
+    WaitFor([this] { return !Listening(); }, std::chrono::seconds(30));
+}
+
+int TestOffice::DocumentCount() {
+    const Reference<css::container::XEnumeration> documents = office_->Connect()->getComponents()->createEnumeration();
+    int count = 0;
+    for (; documents->hasMoreElements(); documents->nextElement()) ++count;
+    return count;
+}
+
+Reference<css::sheet::XSpreadsheet> TestOffice::CurrentSheet() {
+    const Reference<css::sheet::XSpreadsheetView> view(CurrentDocument(office_->Connect())->getCurrentController(),
+                                                       UNO_QUERY_THROW);
+    return view->getActiveSheet();
+}
+
+std::string TestOffice::CurrentSheetName() {
+    return calc::FromOffice(Reference<css::container::XNamed>(CurrentSheet(), UNO_QUERY_THROW)->getName());
+}
+
+std::string TestOffice::Text(int col, int row) {
+    return calc::FromOffice(
+        Reference<css::text::XTextRange>(CurrentSheet()->getCellByPosition(col, row), UNO_QUERY_THROW)->getString());
+}
+
+bool TestOffice::IsTextOrEmpty(int col, int row) {
+    const css::table::CellContentType type = CurrentSheet()->getCellByPosition(col, row)->getType();
+    return type == css::table::CellContentType_TEXT || type == css::table::CellContentType_EMPTY;
+}
+
+void TestOffice::CloseCurrentDocument() {
+    const Reference<css::frame::XModel> document = CurrentDocument(office_->Connect());
+    Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
+    Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+}
+
+}  // namespace automation::testing

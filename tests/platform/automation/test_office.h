@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/automation/calc/office.h"
+#include "platform/automation/registry.h"
+
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+
+#include <memory>
+#include <string>
+
+namespace automation::testing {
+
+// A real office for one test program, kept apart from the user's: a
+// throw-away home folder and profile, a display of its own (Xvfb) and a pipe
+// of its own. The office is started by the test (StartOffice) or by the
+// server under test; the destructor marks every document unmodified, ends
+// the office and the display and removes the folder.
+class TestOffice {
+public:
+    TestOffice();
+    ~TestOffice();
+    TestOffice(const TestOffice&) = delete;
+    TestOffice& operator=(const TestOffice&) = delete;
+
+    // Settings for a server on this office's pipe.
+    const calc::OfficeSettings& Settings() const { return settings_; }
+
+    // Starts the office listening on the pipe, as a user would have it
+    // running, and waits until it answers.
+    void StartOffice();
+    bool Listening();
+
+    // What is open in the office.
+    int DocumentCount();
+    css::uno::Reference<css::sheet::XSpreadsheet> CurrentSheet();
+    std::string CurrentSheetName();
+    // The cell text at (col, row), counted from 0, and whether the cell holds
+    // a text (not a number or a formula) or nothing.
+    std::string Text(int col, int row);
+    bool IsTextOrEmpty(int col, int row);
+
+    // Closes the current document as the user would, without saving.
+    void CloseCurrentDocument();
+
+private:
+    void StopOffice();
+
+    std::string folder_;
+    int displayPid_ = -1;
+    calc::OfficeSettings settings_;
+    std::unique_ptr<calc::Office> office_;
+};
+
+}  // namespace automation::testing
