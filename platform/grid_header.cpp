@@ -30,14 +30,27 @@ GridHeader::GridHeader(Qt::Orientation orientation, int sectionSize, QWidget* pa
     setMinimumSectionSize(1);
     setDefaultSectionSize(sectionSize);
     setSectionResizeMode(QHeaderView::Fixed);
-    // Beyond the last fixed cell lies the grid's own ground, as beside the
-    // last data cell.
-    viewport()->setBackgroundRole(QPalette::Base);
 }
 
 void GridHeader::SetLines(FixedLines lines) {
     lines_ = lines;
     viewport()->update();
+}
+
+void GridHeader::paintEvent(QPaintEvent* event) {
+    QHeaderView::paintEvent(event);
+    // Beyond the last fixed cell lies the grid's own ground, as beside the
+    // last data cell.
+    QRect beyond = viewport()->rect();
+    const int end = length() - offset();
+    if (orientation() == Qt::Horizontal) {
+        beyond.setLeft(end);
+    } else {
+        beyond.setTop(end);
+    }
+    if (beyond.isEmpty()) return;
+    QPainter painter(viewport());
+    painter.fillRect(beyond, palette().base());
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

@@ -27,6 +27,7 @@ public:
     void SetLines(FixedLines lines);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:

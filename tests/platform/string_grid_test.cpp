@@ -598,6 +598,7 @@ protected:
 TEST_P(StringGridLookTest, FixedCellsInButtonColourDataCellsInBaseColourLinesPerOptions) {
     const ui::TGridOptions options = GetParam();
     grid->SetOptions(options);
+    grid->resize(400, 200);
     Start({1, 1});
     QApplication::processEvents();
     const QColor button = grid->palette().color(QPalette::Button);
@@ -618,6 +619,9 @@ TEST_P(StringGridLookTest, FixedCellsInButtonColourDataCellsInBaseColourLinesPer
               (options & ui::goFixedHorzLine) != 0);
     EXPECT_EQ(At(grid->verticalHeader()->viewport(), {20, grid->rowViewportPosition(1) + 12}), button);
     EXPECT_EQ(At(grid, {grid->frameWidth() + 20, grid->frameWidth() + 12}), button) << "the corner";
+    EXPECT_EQ(At(top->viewport(), {top->length() + 10, 12}), base) << "beside the last fixed cell";
+    EXPECT_EQ(At(grid->verticalHeader()->viewport(), {20, grid->verticalHeader()->length() + 10}), base)
+        << "below the last fixed cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, StringGridLookTest,
