@@ -29,6 +29,9 @@ public:
     // running, and waits until it answers.
     void StartOffice();
     bool Listening();
+    // Marks every document unmodified, ends the office and waits until it
+    // has gone.
+    void StopOffice();
 
     // What is open in the office.
     int DocumentCount();
@@ -43,8 +46,6 @@ public:
     void CloseCurrentDocument();
 
 private:
-    void StopOffice();
-
     std::string folder_;
     int displayPid_ = -1;
     calc::OfficeSettings settings_;
