@@ -20,12 +20,15 @@ private:
     std::string message_;
 };
 
-// Division by zero, an invalid operation or an overflow, with the message
-// "Floating point division by zero", "Invalid floating point operation" or
-// "Floating point overflow".
+// Division by zero, an invalid operation or an overflow, with one of the three
+// messages below.
 class FloatingPointError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+inline constexpr char kDivisionByZeroMessage[] = "Floating point division by zero";
+inline constexpr char kInvalidOperationMessage[] = "Invalid floating point operation";
+inline constexpr char kOverflowMessage[] = "Floating point overflow";
 
 }  // namespace bazis

@@ -12,24 +12,19 @@ constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 [[noreturn]] void ThrowFault(int raised) {
     ClearFloatingPointFlags();
-    if (raised & FE_INVALID) throw FloatingPointError("Invalid floating point operation");
-    if (raised & FE_DIVBYZERO) throw FloatingPointError("Floating point division by zero");
-    throw FloatingPointError("Floating point overflow");
+    if (raised & FE_INVALID) throw FloatingPointError(kInvalidOperationMessage);
+    if (raised & FE_DIVBYZERO) throw FloatingPointError(kDivisionByZeroMessage);
+    throw FloatingPointError(kOverflowMessage);
 }
 
 }  // namespace
 
 void ClearFloatingPointFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
+bool FloatingPointFaultRaised() { return std::fetestexcept(kFaults) != 0; }
+
 void ThrowOnFloatingPointFault() {
     if (const int raised = std::fetestexcept(kFaults)) ThrowFault(raised);
-}
-
-float RoundToSingle(long double value) {
-    // The store must happen, and happen before the flags are read.
-    volatile float single = static_cast<float>(value);
-    ThrowOnFloatingPointFault();
-    return single;
 }
 
 }  // namespace bazis

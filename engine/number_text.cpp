@@ -206,8 +206,8 @@ long double ParseNumber(std::string_view text) { return NumberScanner(text, Deci
 
 std::string FormatNumber(long double value) {
     if (value == 0) return "0";
-    if (std::isnan(value)) throw FloatingPointError("Invalid floating point operation");
-    if (std::isinf(value)) throw FloatingPointError("Floating point overflow");
+    if (std::isnan(value)) throw FloatingPointError(kInvalidOperationMessage);
+    if (std::isinf(value)) throw FloatingPointError(kOverflowMessage);
 
     const EighteenDigits rounded = RoundTo18Digits(std::fabs(value));
     // Fifteen digits by the sixteenth: rounding the 18-digit form again is

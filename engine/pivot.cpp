@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/errors.h"
 #include "engine/fp_fault.h"
 #include "engine/number_text.h"
 
@@ -33,6 +34,32 @@ long double Eliminated(float value, float pivotRowValue, float pivotColValue, fl
     return value - quotient;
 }
 
+// Cells j ≠ skip of one row from cell(j), the flags read once for the row.
+// After a failure the row is computed again one cell at a time, so that the
+// failure raised is the first in cell order.
+template <typename Cell>
+void FillRow(std::array<float, kMaxSize>& row, int count, int skip, const Cell& cell) {
+    std::array<float, kMaxSize> values;
+    bool clean = true;
+    try {
+        for (int j = 0; j < count; ++j) {
+            if (j != skip) values[j] = NarrowToSingle(cell(j));
+        }
+        clean = !FloatingPointFaultRaised();
+    } catch (const ConversionError&) {
+        clean = false;
+    }
+    if (!clean) {
+        ClearFloatingPointFlags();
+        for (int j = 0; j < count; ++j) {
+            if (j != skip) values[j] = RoundToSingle(cell(j));
+        }
+    }
+    for (int j = 0; j < count; ++j) {
+        if (j != skip) row[j] = values[j];
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> CheckPivotCandidate(const Tableau& table, int col, int row) {
@@ -55,23 +82,20 @@ void TransformTable(Tableau& table) {
 
     ClearFloatingPointFlags();
     WorkingMatrix w;
+    constexpr int kNoSkip = -1;
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < m; ++j) w[i][j] = RoundToSingle(ParseNumber(table.Cell(j + 1, i + 1)));
+        FillRow(w[i], m, kNoSkip, [&](int j) { return ParseNumber(table.Cell(j + 1, i + 1)); });
     }
     // The pivot row and column change only after the elimination, which
     // therefore reads their old values.
     for (int i = 0; i < n; ++i) {
         if (i == p) continue;
-        for (int j = 0; j < m; ++j) {
-            if (j != q) w[i][j] = RoundToSingle(Eliminated(w[i][j], w[p][j], w[i][q], w[p][q]));
-        }
+        FillRow(w[i], m, q, [&](int j) { return Eliminated(w[i][j], w[p][j], w[i][q], w[p][q]); });
     }
     for (int i = 0; i < n; ++i) {
         if (i != p) w[i][q] = 0;
     }
-    for (int j = 0; j < m; ++j) {
-        if (j != q) w[p][j] = RoundToSingle(static_cast<long double>(w[p][j]) / w[p][q]);
-    }
+    FillRow(w[p], m, q, [&](int j) { return static_cast<long double>(w[p][j]) / w[p][q]; });
     w[p][q] = 1;
 
     // Format every cell before writing any, so a failure leaves the table as it was.

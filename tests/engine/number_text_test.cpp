@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -125,10 +127,12 @@ TEST_F(NumberText, StoredValueIsTheNearestSingle) {
     std::uniform_int_distribution<int> exponent(-54, 29);
     std::uniform_int_distribution<int> point(0, 9);
     for (int n = 0; n < 100000; ++n) {
-        std::string text = std::to_string(mantissa(random));
-        text.insert(text.size() - std::min<std::size_t>(point(random), text.size()), ".");
-        text += "E" + std::to_string(exponent(random));
-        EXPECT_EQ(StoreSingle(ParseNumber(text)), std::strtof(text.c_str(), nullptr)) << text;
+        const std::string digits = std::to_string(mantissa(random));
+        const int integerDigits = static_cast<int>(digits.size()) - std::min(point(random), static_cast<int>(digits.size()));
+        char text[40];
+        std::snprintf(text, sizeof text, "%.*s.%sE%d", integerDigits, digits.c_str(), digits.c_str() + integerDigits,
+                      exponent(random));
+        EXPECT_EQ(StoreSingle(ParseNumber(text)), std::strtof(text, nullptr)) << text;
     }
 }
 
@@ -187,7 +191,8 @@ TEST_P(StoredTexts, ComeBackInNormalForm) {
 INSTANTIATE_TEST_SUITE_P(
     Typed, StoredTexts,
     ::testing::Values(StoredCase{"1E15", "999999986991104"}, StoredCase{"16777217", "16777216"},
-                      StoredCase{"123456789", "123456792"}, StoredCase{"2,50", "2,5"},
+                      StoredCase{"123456789", "123456792"},
+                      StoredCase{"0,20267765223979949951171875", "0,2026776522398"}, StoredCase{"2,50", "2,5"},
                       StoredCase{"+3", "3"}, StoredCase{"1e2", "100"}, StoredCase{" 7 ", "7"},
                       StoredCase{"-0", "0"}, StoredCase{"1E-50", "0"}, StoredCase{"0,00001", "9,99999974737875E-6"}));
 

@@ -161,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"TinyInPivotRow", {{"1", "1E-50"}, {"2", "3"}}, 1, 1, {{"1", "0"}, {"0", "3"}}, ""},
         TransformCase{"ComputedOverflow", {{"1E-30", "1E30"}, {"1", "1"}}, 1, 1, {}, kOverflow},
         TransformCase{"ReadOverflow", {{"1", "2"}, {"3", "1E500"}}, 1, 1, {}, kOverflow},
+        // The first failure in cell order is the one raised.
+        TransformCase{"OverflowBeforeText", {{"1", "2"}, {"1E500", "x"}}, 1, 1, {}, kOverflow},
+        TransformCase{"TextBeforeOverflow", {{"1", "2"}, {"x", "1E500"}}, 1, 1, {},
+                      "'x' is not a valid floating point value"},
         TransformCase{"EmptyCell", {{"2", "1"}, {"4", ""}}, 1, 1, {}, "'' is not a valid floating point value"},
         TransformCase{"TextCell", {{"2", "1,5.0"}, {"4", "3"}}, 1, 1, {},
                       "'1,5.0' is not a valid floating point value"}),
