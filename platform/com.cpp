@@ -1,5 +1,7 @@
 #include "platform/com.h"
 
+#include "platform/automation/registry.h"
+
 namespace ui {
 
 namespace {
@@ -12,12 +14,12 @@ int& Initializations() {
 }  // namespace
 
 bool CoInitialize() {
-    ++Initializations();
+    if (Initializations()++ == 0) automation::Initialize();
     return true;
 }
 
 void CoUninitialize() {
-    if (Initializations() > 0) --Initializations();
+    if (Initializations() > 0 && --Initializations() == 0) automation::Uninitialize();
 }
 
 bool ComInitialized() { return Initializations() > 0; }
