@@ -19,6 +19,7 @@ TForm1::TForm1()
       Button2(new ui::TButton(Panel1)) {
     SetCaption("Elemi bázistranszformáció");
     SetClientSize(724, 564);
+    OnCreate = [this] { FormCreate(); };
     setFont(ui::ResourceFont("MS Sans Serif", 11));
 
     Panel1->setGeometry(0, 0, 724, 241);
@@ -66,6 +67,7 @@ TForm1::TForm1()
 
     Button2->setGeometry(608, 24, 113, 17);
     Button2->SetCaption("Utolsó tábla Excell-be");
+    Button2->OnClick = [this] { Button2Click(); };
 
     setTabOrder(StringGrid1, SpinEdit1);
     setTabOrder(SpinEdit1, StaticText1);

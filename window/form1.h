@@ -28,10 +28,12 @@ public:
     ui::TCheckBox* CheckBox1;
     ui::TButton* Button2;
 
+    void FormCreate();
     void SpinEdit1Change();
     void SpinEdit2Change();
     void SpeedButton1Click();
     void Button1Click();
+    void Button2Click();
 };
 
 // The one main window, set by the application before the window's OnCreate runs.

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "export/excel_export.h"
 #include "platform/application.h"
 #include "window/decimal_separator.h"
 #include "window/form1.h"
@@ -11,4 +12,6 @@ int main(int argc, char* argv[]) {
     application.Initialize();
     application.CreateForm(Form1);
     application.Run();
+    // The spreadsheet references go before the automation runtime shuts down.
+    bazis::ReleaseExcel();
 }
