@@ -13,7 +13,7 @@ PACKAGES=(
   # window (Qt 6 Widgets) and a font covering Hungarian
   qt6-base-dev libgl-dev fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK
