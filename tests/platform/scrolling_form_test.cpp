@@ -9,6 +9,7 @@
 #include "platform/align.h"
 #include "platform/panel.h"
 #include "platform/static_text.h"
+#include "platform/string_grid.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
+    // As a history grid is added: a grid of the default size, aligned to the bottom.
     QWidget* AddGrid() {
-        auto* grid = new QWidget(form.ClientArea());
-        grid->resize(80, 120);
+        auto* grid = new ui::TStringGrid(form.ClientArea());
         ui::SetAlign(grid, ui::alBottom);
         QCoreApplication::processEvents();
         return grid;
@@ -60,6 +61,7 @@ TEST_F(ScrollingFormTest, GridsStackUpFromTheFooterWhileTheyFit) {
     QWidget* second = AddGrid();
     EXPECT_EQ(first->geometry(), QRect(0, 427, 724, 120));
     EXPECT_EQ(second->geometry(), QRect(0, 307, 724, 120));
+    EXPECT_TRUE(second->isVisible()) << "a control added to the shown form shows";
     EXPECT_EQ(panel->geometry().top(), 0);
     EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
 }
