@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -170,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.99999999999999999L, "1"}, FormatCase{-1e-300L, "-1E-300"},
                       FormatCase{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
                       FormatCase{std::numeric_limits<long double>::min(), "3,36210314311209E-4932"},
-                      FormatCase{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"}));
+                      FormatCase{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+                      // The decimal exponent estimated from the binary one is one too high here.
+                      FormatCase{std::ldexp(1.0L, -16374), "8,60698404636696E-4930"}));
 
 TEST_F(NumberText, NonFiniteValuesAreFaults) {
     EXPECT_THROW(FormatNumber(std::numeric_limits<long double>::infinity()), FloatingPointError);
