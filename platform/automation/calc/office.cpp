@@ -73,7 +73,11 @@ Reference<css::frame::XDesktop2> Office::Start() {
     if (!started) throw Error(NoApplicationText());
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (Reference<css::frame::XDesktop2> desktop = Connect(); desktop.is()) return desktop;
+        try {
+            if (Reference<css::frame::XDesktop2> desktop = Connect(); desktop.is()) return desktop;
+        } catch (const Error&) {
+            // An office still setting itself up may drop the first connections.
+        }
         std::this_thread::sleep_for(kStartPoll);
     }
     throw Error(NoApplicationText());
