@@ -13,6 +13,7 @@
 #include <rtl/bootstrap.hxx>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -44,6 +45,9 @@ Office::~Office() {
 
 Reference<css::uno::XComponentContext> Office::Local() {
     if (local_.is()) return local_;
+    // The bridge writes into the pipe; an office that has just closed must
+    // not end this program with SIGPIPE: the write fails and is reported.
+    std::signal(SIGPIPE, SIG_IGN);
     // The local side needs the office's type descriptions to marshal its
     // interfaces; they lie next to its start program.
     const std::filesystem::path folder = std::filesystem::path(settings_.program).parent_path();
