@@ -16,7 +16,7 @@ namespace automation::testing {
 // and "sheet<n>", numbered from 1 in the order they are handed out.
 struct Recording {
     // One line per call, in order: "attach", "create", "app.Workbooks",
-    // "sheet1.Name := Bázistranszformáció", "sheet1.Range[A1:e3] := 3x5".
+    // "sheet1.Name := Bázistranszformáció", "sheet1.Range[A1:e3] := 4x5".
     // A call whose member was not looked up by name just before it is marked
     // " (stale id)".
     std::vector<std::string> calls;
