@@ -104,5 +104,12 @@ TEST_F(CalcServerTest, SheetOfAClosedDocumentAnswersNoMore) {
                 ThrowsMessage<Error>(StrEq(DisconnectedText())));
 }
 
+TEST(CalcServer, NoOfficeInstalledMeansNoApplication) {
+    RegisterServer("Excel.Application",
+                   std::make_shared<calc::CalcServer>(calc::OfficeSettings{"/nonexistent/program/soffice", "bazis_none"}));
+    EXPECT_THAT([] { AttachOrCreate("Excel.Application"); }, ThrowsMessage<Error>(StrEq(NoApplicationText())));
+    Uninitialize();
+}
+
 }  // namespace
 }  // namespace automation
