@@ -106,7 +106,8 @@ TestOffice::~TestOffice() {
     office_.reset();
     kill(displayPid_, SIGTERM);
     waitpid(displayPid_, nullptr, 0);
-    std::filesystem::remove_all(folder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 void TestOffice::StartOffice() {
@@ -140,6 +141,9 @@ void TestOffice::StopOffice() {
         // Likewise, seen through the connection.
     }
     WaitFor([this] { return !Listening(); }, std::chrono::seconds(30));
+    // The office is gone once it has taken its lock off the profile.
+    const std::filesystem::path lock = folder_ + "/config/libreoffice/4/.lock";
+    WaitFor([&] { return !std::filesystem::exists(lock); }, std::chrono::seconds(30));
 }
 
 int TestOffice::DocumentCount() {
