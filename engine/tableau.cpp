@@ -42,7 +42,11 @@ void Tableau::CopyFrom(const Tableau& other) {
     }
 }
 
-std::string RowLabel(int row) { return "e" + std::to_string(row); }
+std::string RowLabel(int row) {
+    std::string label = "e";
+    label += std::to_string(row);
+    return label;
+}
 
 std::string ColumnLabel(int col) { return std::string(1, static_cast<char>(96 + col)); }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "engine/errors.h"
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -34,6 +36,9 @@ bool RunHandler(const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const bazis::ConversionError& error) {
+        // The text may hold NUL bytes, where what() would stop.
+        PresentLater(error.Message());
     } catch (const std::exception& error) {
         PresentLater(error.what());
     } catch (...) {

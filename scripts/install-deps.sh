@@ -8,8 +8,8 @@ PACKAGES=(
   cmake g++ make pkg-config
   # engine tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # optional fuzzer build
-  clang
+  # optional fuzzer build (clang with libFuzzer and its sanitizers)
+  clang libclang-rt-14-dev
   # window (Qt 6 Widgets) and a font covering Hungarian
   qt6-base-dev libgl-dev fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
