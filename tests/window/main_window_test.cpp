@@ -76,6 +76,19 @@ TEST_F(MainWindow, StartsWithTheControlsOfTheFormResource) {
     }
 }
 
+TEST_F(MainWindow, EveryCaptionHasItsGlyphsAndFitsItsControl) {
+    const QWidget* captioned[] = {form->StaticText1, form->StaticText2, form->StaticText3, form->SpeedButton1,
+                                  form->Button1,     form->CheckBox1,   form->Button2};
+    for (const QWidget* control : captioned) {
+        const QString caption = control->property("text").toString();
+        const QFontMetrics metrics(control->font());
+        for (const QChar c : caption) EXPECT_TRUE(metrics.inFont(c)) << caption.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(caption), control->width()) << caption.toStdString();
+    }
+    EXPECT_TRUE(QFontMetrics(form->font()).inFont(QChar(0x0150))) << "Ő";
+    EXPECT_TRUE(QFontMetrics(form->font()).inFont(QChar(0x0170))) << "Ű";
+}
+
 TEST_F(MainWindow, TabVisitsTheGridSpinEditsButtonsAndCheckBoxInOrder) {
     Grid()->setFocus();
     const std::vector<QWidget*> order = {form->SpinEdit1, form->SpinEdit2, form->Button1,
