@@ -31,6 +31,7 @@ TForm1::TForm1()
     StringGrid1->SetColCount(2);
     StringGrid1->SetRowCount(2);
     StringGrid1->SetOptions(kEditModeOptions);
+    StringGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); };
 
     StaticText3->setGeometry(0, 547, 724, 17);
     ui::SetAlign(StaticText3, ui::alBottom);

@@ -34,6 +34,7 @@ public:
     void SpeedButton1Click();
     void Button1Click();
     void Button2Click();
+    void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
 };
 
 // The one main window, set by the application before the window's OnCreate runs.

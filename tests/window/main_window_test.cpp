@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/platform/spin_arrow.h"
+#include "tests/window/box_watcher.h"
 #include "tests/window/main_window_fixture.h"
 
 namespace {
@@ -173,7 +174,10 @@ TEST_F(MainWindow, PivotModeKeepsTheTypedTextAndStopsEditingUntilSwitchedBack) {
     EXPECT_FALSE(Grid()->EditorMode());
     EXPECT_EQ(Grid()->Cells(1, 1), "12");
 
-    DoubleClickCell(1, 1);
+    // The double click is a pivot attempt, refused as the row has no label yet.
+    testing_support::BoxWatcher boxes;
+    EXPECT_EQ(boxes.TextsDuring([this] { DoubleClickCell(1, 1); }),
+              QStringList{QString::fromUtf8("A választott vektor már bázisban van!")});
     Type("5");
     Key(Qt::Key_F2);
     Type("6");

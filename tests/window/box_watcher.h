@@ -1,0 +1,74 @@
+#pragma once
+
+// Closes every message box that opens while a watcher lives, from a timer, and
+// keeps what each said, so that no test waits on a box nobody closes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace testing_support {
+
+struct ClosedBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+            boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
+            box->buttons().front()->click();
+        });
+        poll_.start();
+    }
+
+    // Runs action, lets the error box of a failed handler (which opens once
+    // the handler has been left) open and close, and returns the boxes seen.
+    // The window that was active before gets the focus back, as the headless
+    // platform does not return it when a box closes.
+    std::vector<ClosedBox> During(const std::function<void()>& action) {
+        boxes_.clear();
+        QWidget* active = QApplication::activeWindow();
+        action();
+        Settle();
+        if (active && QApplication::activeWindow() != active) {
+            active->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+        }
+        return boxes_;
+    }
+
+    // The texts alone.
+    QStringList TextsDuring(const std::function<void()>& action) {
+        QStringList texts;
+        for (const ClosedBox& box : During(action)) texts << box.text;
+        return texts;
+    }
+
+private:
+    static void Settle() {
+        QElapsedTimer waited;
+        waited.start();
+        QTest::qWait(20);
+        while (QApplication::activeModalWidget() && waited.elapsed() < 5000) QTest::qWait(5);
+    }
+
+    QTimer poll_;
+    std::vector<ClosedBox> boxes_;
+};
+
+}  // namespace testing_support

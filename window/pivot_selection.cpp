@@ -1,0 +1,25 @@
+// In pivot mode, choosing a data cell performs one pivot step on it: the table
+// as it stood goes into the spreadsheet (when asked) and into a history grid,
+// then it is transformed and the pivot row renamed.
+#include "engine/pivot.h"
+#include "export/excel_export.h"
+#include "platform/message_box.h"
+#include "window/form1.h"
+#include "window/history_grid.h"
+
+void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& CanSelect) {
+    if (!SpeedButton1->Flat()) return;
+    if (const auto warning = bazis::CheckPivotCandidate(StringGrid1->Table(), ACol, ARow)) {
+        ui::MessageDlg(*warning, ui::mtWarning, ui::mbOK, 0);
+        return;
+    }
+    if (CheckBox1->Checked()) {
+        bazis::ExportToExcel(StringGrid1->Table());
+        bazis::CountDump();
+    }
+    AddHistoryGrid(ClientArea(), StringGrid1->Table());
+    StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) {
+        bazis::TransformTable(table);
+        bazis::RelabelPivotRow(table, ACol, ARow);
+    });
+}
