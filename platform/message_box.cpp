@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -20,11 +22,24 @@ QString BoxText(const std::string& text) {
 }
 
 // The box fixes its size only while it is being shown, so it is centred then.
+// Ctrl+C copies what it says, laid out as the system's own boxes copy it.
 class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString buttonTexts;
+        for (const QAbstractButton* button : buttons()) buttonTexts += button->text() + QStringLiteral("   ");
+        QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule +
+                                              buttonTexts + u'\n' + rule);
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         const QScreen* screen = QGuiApplication::primaryScreen();
