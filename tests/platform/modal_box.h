@@ -25,7 +25,7 @@ struct SeenBox {
 };
 
 // Runs action and, while it runs or within a few seconds after it, reads the
-// first message box that opens and closes it by clicking its first button.
+// first message box that opens and closes it with its default button.
 inline SeenBox CloseNextBox(const std::function<void()>& action) {
     SeenBox seen;
     QTimer poll;
@@ -41,7 +41,9 @@ inline SeenBox CloseNextBox(const std::function<void()>& action) {
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         seen.centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        // Return presses the default button. A mouse click would not do: when
+        // the box opened from a mouse press, that press still holds the mouse.
+        QTest::keyClick(box, Qt::Key_Return);
     });
     poll.start();
     action();
