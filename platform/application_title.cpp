@@ -10,7 +10,7 @@ std::string TitleFromProgramFile(std::string_view path) {
     name = name.mid(name.lastIndexOf(u'/') + 1);
     name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     if (name.isEmpty()) return {};
-    return (name.left(1).toUpper() + name.mid(1).toLower()).toStdString();
+    return (name.left(1) + name.mid(1).toLower()).toStdString();
 }
 
 std::string ApplicationTitle() {

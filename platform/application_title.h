@@ -6,9 +6,9 @@
 namespace ui {
 
 // The title of an application that never sets one: the program file's name
-// without its folder and without anything from its first full stop on, its
-// first letter in upper case and every later one in lower case ("bazis" and
-// "BAZIS.EXE" both give "Bazis").
+// without its folder and without anything from its first full stop on, every
+// letter after the first in lower case ("bazis" stays "bazis", "BAZIS.EXE"
+// gives "Bazis").
 std::string TitleFromProgramFile(std::string_view path);
 
 // The title of this program, from the file it was started from.

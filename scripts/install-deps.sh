@@ -11,7 +11,7 @@ PACKAGES=(
   # optional fuzzer build (clang with libFuzzer and its sanitizers)
   clang libclang-rt-14-dev
   # window (Qt 6 Widgets) and a font covering Hungarian
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
   xvfb xauth xdotool xclip x11-utils imagemagick
   # decimal separator from the Hungarian locale

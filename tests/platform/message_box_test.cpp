@@ -60,13 +60,13 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
     for (const auto& [message, shown] : cases) EXPECT_EQ(ui::ErrorBoxText(message), shown) << message;
 }
 
-TEST(TitleFromProgramFile, IsTheFileNameUpToItsFirstFullStopCapitalised) {
+TEST(TitleFromProgramFile, IsTheFileNameUpToItsFirstFullStopLowerCasedAfterItsFirstLetter) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/work/build/window/bazis", "Bazis"},
-        {"bazis", "Bazis"},
+        {"/work/build/window/bazis", "bazis"},
+        {"bazis", "bazis"},
         {"/opt/BAZIS.EXE", "Bazis"},
-        {"/opt/v1.2/bAzIs.old.exe", "Bazis"},
-        {"/opt/árvíztűrő", "Árvíztűrő"},
+        {"/opt/v1.2/bAzIs.old.exe", "bazis"},
+        {"/opt/ÁRVÍZTŰRŐ", "Árvíztűrő"},
         {"/opt/.hidden", ""},
     };
     for (const auto& [path, title] : cases) EXPECT_EQ(ui::TitleFromProgramFile(path), title) << path;
