@@ -55,6 +55,9 @@ void GridHeader::paintEvent(QPaintEvent* event) {
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    // A vertical header does not inherit the font of the grid's ancestors;
+    // the labels use the grid's own, as the data cells do.
+    painter->setFont(parentWidget()->font());
     PaintFixedCell(*painter, rect, palette(), text, lines_);
 }
 
