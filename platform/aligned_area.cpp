@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/align.h"
@@ -25,13 +26,14 @@ std::vector<QWidget*> Controls(const QWidget* area) {
     return controls;
 }
 
+// Each control's order is read once: a window may hold hundreds of them.
 std::vector<QWidget*> AlignedTo(const std::vector<QWidget*>& controls, TAlign align) {
+    std::vector<std::pair<long long, QWidget*>> ordered;
+    for (QWidget* control : controls)
+        if (Align(control) == align) ordered.emplace_back(AlignOrder(control), control);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QWidget*> aligned;
-    std::copy_if(controls.begin(), controls.end(), std::back_inserter(aligned),
-                 [align](const QWidget* control) { return Align(control) == align; });
-    std::stable_sort(aligned.begin(), aligned.end(), [](const QWidget* a, const QWidget* b) {
-        return AlignOrder(a) < AlignOrder(b);
-    });
+    for (const auto& entry : ordered) aligned.push_back(entry.second);
     return aligned;
 }
 

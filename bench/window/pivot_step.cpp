@@ -1,11 +1,13 @@
 // One whole pivot step of the main window on a 15 × 15 table, from the click
 // on the pivot cell to the repainted window, history grid included, with 1 and
 // with 200 history grids already on the window; and the memory the history
-// takes over 256 steps.
+// takes over 256 steps. Run the memory case first in a fresh process (as the
+// default order does): later windows reuse the pages of earlier ones.
 #include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,6 +37,12 @@ bazis::Tableau StartTable() {
     return table;
 }
 
+// Heap in use, which freed and reused pages do not blur.
+double HeapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
 long ResidentKiB() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -51,6 +59,7 @@ long PeakKiB() {
 class Window {
 public:
     Window() {
+        QCoreApplication::instance()->installEventFilter(&paints_);
         application_.Initialize();
         application_.CreateForm(Form1);
         Form1->show();
@@ -62,13 +71,16 @@ public:
     // Back to the starting table, so that every step is the same one.
     void Restore() { Form1->StringGrid1->EditTable([this](bazis::Tableau& table) { table.CopyFrom(start_); }); }
 
-    // Click, the step, the layout and the paint of the whole window.
+    // The click, the step, and the event loop until the window is laid out
+    // and repainted: up to a pass of the loop that paints nothing.
     void Step() {
         ui::TStringGrid* grid = Form1->StringGrid1;
         const QPoint pivot = grid->visualRect(grid->model()->index(0, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, pivot);
-        QCoreApplication::processEvents();
-        Form1->repaint();
+        do {
+            paints_.count = 0;
+            QCoreApplication::processEvents();
+        } while (paints_.count > 0);
     }
 
     void StepFromStart() {
@@ -83,6 +95,15 @@ public:
     }
 
 private:
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+        int count = 0;
+    };
+
+    PaintCounter paints_;
     const bazis::Tableau start_ = StartTable();
     ui::TApplication application_;
 };
@@ -92,10 +113,12 @@ void HistoryMemory(benchmark::State& state) {
     for (auto _ : state) {
         Window window;
         window.StepFromStart();
-        const long before = ResidentKiB();
+        const double heapBefore = HeapKiB();
+        const long residentBefore = ResidentKiB();
         for (int step = 1; step < kSteps; ++step) window.StepFromStart();
-        state.counters["KiB_per_grid"] = static_cast<double>(ResidentKiB() - before) / (kSteps - 1);
-        state.counters["peak_MiB"] = static_cast<double>(PeakKiB()) / 1024;
+        state.counters["heap_KiB_per_grid"] = (HeapKiB() - heapBefore) / (kSteps - 1);
+        state.counters["RSS_KiB_per_grid"] = static_cast<double>(ResidentKiB() - residentBefore) / (kSteps - 1);
+        state.counters["peak_RSS_MiB"] = static_cast<double>(PeakKiB()) / 1024;
     }
 }
 BENCHMARK(HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
