@@ -7,6 +7,12 @@
 set -euo pipefail
 
 PROGRAM=$1
+# Plain boxes are captioned with the program file's name up to its first full
+# stop, every letter after the first in lower case.
+NAME=$(basename "$PROGRAM")
+NAME=${NAME%%.*}
+REST=${NAME:1}
+TITLE=${NAME:0:1}${REST,,}
 WORK=$(mktemp -d)
 XVFB_PID=
 PROGRAM_PID=
@@ -58,7 +64,7 @@ click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")"; }
 type_cell() { click_cell "$1" "$2"; xdotool type --delay 20 -- "$3"; xdotool key Return; }
 
 visible_box() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-no_box() { ! visible_box '^Warning$' && ! visible_box '^Bazis$'; }
+no_box() { ! visible_box '^Warning$' && ! visible_box "^$TITLE\$"; }
 
 # Copies the box captioned $1 with Ctrl+C, checks the copy against $2, and
 # closes the box with Enter.
@@ -117,8 +123,8 @@ OK
 [ "$(pixel "$HISTORY_X" $((241 + 24 + 12)))" = "$face" ] || fail "the refusal added a history grid"
 
 click 528 28
-read_box Bazis "---------------------------
-Bazis
+read_box "$TITLE" "---------------------------
+$TITLE
 ---------------------------
 A bázisba vitt vektor(ok): a b  (Lin. független(ek))
 Generátor rendszer

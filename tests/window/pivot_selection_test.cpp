@@ -83,6 +83,7 @@ struct Refusal {
     int col, row;
     const char* warning;
 };
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class PivotRefusal : public PivotSelection, public ::testing::WithParamInterface<Refusal> {};
 
@@ -120,6 +121,7 @@ struct Failure {
     std::vector<std::vector<const char*>> rows;
     const char* shown;
 };
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
 class FailedTransformation : public PivotSelection, public ::testing::WithParamInterface<Failure> {};
 
