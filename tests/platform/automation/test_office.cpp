@@ -16,15 +16,18 @@
 #include <com/sun/star/util/XModifiable.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -79,6 +82,22 @@ int StartDisplay() {
     if (display.empty()) throw std::runtime_error("Xvfb gave no display");
     setenv("DISPLAY", (":" + display).c_str(), 1);
     return pid;
+}
+
+// The processes of the office told to listen on the pipe: its start program
+// and the office itself.
+std::vector<pid_t> OfficeProcesses(const std::string& pipeName) {
+    const std::string mark = "pipe,name=" + pipeName + ";";
+    std::vector<pid_t> found;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream cmdline(entry.path() / "cmdline");
+        const std::string text{std::istreambuf_iterator<char>(cmdline), std::istreambuf_iterator<char>()};
+        if (text.find(mark) != std::string::npos) found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
 }
 
 Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDesktop2>& desktop) {
@@ -144,6 +163,9 @@ void TestOffice::StopOffice() {
     // The office is gone once it has taken its lock off the profile.
     const std::filesystem::path lock = folder_ + "/config/libreoffice/4/.lock";
     WaitFor([&] { return !std::filesystem::exists(lock); }, std::chrono::seconds(30));
+    // An office that would not end (held up by a first start, say) must not
+    // outlive the test.
+    for (const pid_t pid : OfficeProcesses(settings_.pipeName)) kill(pid, SIGKILL);
 }
 
 int TestOffice::DocumentCount() {
