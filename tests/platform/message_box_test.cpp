@@ -62,7 +62,7 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
 
 TEST(TitleFromProgramFile, IsTheFileNameUpToItsFirstFullStopLowerCasedAfterItsFirstLetter) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/work/build/window/bazis", "bazis"},
+        {"/usr/local/bin/bazis", "bazis"},
         {"bazis", "bazis"},
         {"/opt/BAZIS.EXE", "Bazis"},
         {"/opt/v1.2/bAzIs.old.exe", "bazis"},
