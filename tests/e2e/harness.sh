@@ -1,0 +1,97 @@
+# Shared by the end-to-end tests: a virtual X server, the real program on it,
+# and the mouse, keys and screen reading a person's use needs. Source it with
+# the program's path in PROGRAM; everything started is ended on exit. On a
+# failure the screen is saved to the file E2E_SHOT names, if set.
+
+# Plain boxes are captioned with the program file's name up to its first full
+# stop, every letter after the first in lower case.
+NAME=$(basename "$PROGRAM")
+NAME=${NAME%%.*}
+REST=${NAME:1}
+TITLE=${NAME:0:1}${REST,,}
+WORK=$(mktemp -d)
+XVFB_PID=
+PROGRAM_PID=
+# A test that starts more (a window manager, a bus) ends it in a function
+# e2e_cleanup of its own, run before the program and the X server end.
+cleanup() {
+  if declare -F e2e_cleanup >/dev/null; then e2e_cleanup || true; fi
+  [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -n "${E2E_SHOT:-}" ] && import -window root "$E2E_SHOT"; exit 1; }
+
+# Polls a command until it succeeds, for at most the given seconds.
+poll() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# Starts an X server on the first free display and exports DISPLAY.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  poll 20 test -s "$WORK/display" || fail "the X server did not start"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# Starts the program, waits for its main window and gives it the focus; sets
+# WINDOW, WINDOW_X and WINDOW_Y. Sizes are those of the form resource at 96
+# pixels per inch. Its standard error goes to $WORK/program.log.
+start_program() {
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 "$PROGRAM" 2>"$WORK/program.log" &
+  PROGRAM_PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Elemi b' | head -n 1) ||
+    fail "the main window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  WINDOW_X=$X
+  WINDOW_Y=$Y
+  xdotool windowfocus --sync "$WINDOW"
+}
+
+# Window places, relative to the window's inside (there is no frame).
+# A move with --sync waits for the pointer to move, so none when it is there.
+click() {
+  local x=$((WINDOW_X + $1)) y=$((WINDOW_Y + $2)) at
+  at=$(xdotool getmouselocation | cut -d' ' -f1,2)
+  if [ "$at" != "x:$x y:$y" ]; then xdotool mousemove --sync "$x" "$y"; fi
+  xdotool click "${3:-1}"
+}
+cell_x() { echo $((1 + 64 * $1 + 32)); }
+cell_y() { echo $((47 + 24 * $1 + 12)); }
+click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")"; }
+type_cell() { click_cell "$1" "$2"; xdotool type --delay 20 -- "$3"; xdotool key Return; }
+
+visible_box() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_box() { ! visible_box '^Warning$' && ! visible_box "^$TITLE\$"; }
+
+# The clipboard's text, or nothing when it holds none.
+clipboard_text() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
+
+# Copies the box captioned $1 with Ctrl+C, checks the copy against $2, and
+# closes the box with Enter.
+read_box() {
+  local caption=$1 expected=$2 box copied=""
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
+    fail "no box captioned $caption"
+  xdotool windowfocus --sync "$box"
+  xdotool key ctrl+c
+  copy_is() { copied=$(clipboard_text); [ "$copied" = "$expected" ]; }
+  poll 5 copy_is || fail "the $caption box read:
+$copied
+instead of:
+$expected"
+  xdotool key Return
+  poll 10 no_box || fail "the $caption box did not close"
+  xdotool windowfocus --sync "$WINDOW"
+}
+
+# The colour of one pixel of the window's inside.
+pixel() { import -window root -crop "1x1+$((WINDOW_X + $1))+$((WINDOW_Y + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
