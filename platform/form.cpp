@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "platform/accessibility.h"
 #include "platform/aligned_area.h"
 #include "platform/caption.h"
 
@@ -33,6 +34,7 @@ void ScaleControls(AlignedArea* area, int multiplier, int divisor) {
 }  // namespace
 
 TForm::TForm() : scroller_(new QScrollArea(this)), client_(new AlignedArea) {
+    InstallAccessibility();
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

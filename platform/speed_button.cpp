@@ -1,5 +1,7 @@
 #include "platform/speed_button.h"
 
+#include <QAccessible>
+
 #include "platform/caption.h"
 #include "platform/handler.h"
 
@@ -14,5 +16,23 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
 }
 
 void TSpeedButton::SetCaption(const std::string& caption) { setText(ToQString(caption)); }
+
+void TSpeedButton::SetFlat(bool flat) {
+    if (flat == Flat()) return;
+    setAutoRaise(flat);
+    Describe();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSpeedButton::SetFlatDescriptions(const std::string& flat, const std::string& raised) {
+    flatDescription_ = ToQString(flat);
+    raisedDescription_ = ToQString(raised);
+    Describe();
+}
+
+void TSpeedButton::Describe() { setAccessibleDescription(Flat() ? flatDescription_ : raisedDescription_); }
 
 }  // namespace ui

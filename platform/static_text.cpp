@@ -11,4 +11,11 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
 
 void TStaticText::SetCaption(const std::string& caption) { setText(ToQString(caption)); }
 
+void TStaticText::SetFocusControl(QWidget* control) {
+    setBuddy(control);
+    QString name = text();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    control->setAccessibleName(name);
+}
+
 }  // namespace ui

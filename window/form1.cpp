@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "platform/align.h"
+#include "window/accessibility.h"
 
 TForm1* Form1 = nullptr;
 
@@ -77,6 +78,8 @@ TForm1::TForm1()
     setTabOrder(SpinEdit2, Button1);
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, Button2);
+
+    MakeAccessible(*this);
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
 }
