@@ -14,6 +14,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # the end-to-end test that reads the program as a screen reader does
+  at-spi2-core dbus-x11 python3-pyatspi
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server, read as a screen reader reads it
+# (over AT-SPI, on a session bus and an accessibility bus of its own) and used
+# with the keyboard only: size a table, type its numbers, switch pivot mode
+# with its shortcut, pivot with the arrow keys, run the analysis.
+# Usage: accessibility.sh path/to/bazis.
+set -euo pipefail
+
+PROGRAM=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+BUS_LAUNCHER_PID=
+e2e_cleanup() {
+  [ -n "$BUS_LAUNCHER_PID" ] && kill "$BUS_LAUNCHER_PID" 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+}
+source "$HERE/harness.sh"
+start_display
+
+# The session bus, then the accessibility bus the program and the reader meet on.
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/bus.log" &
+BUS_LAUNCHER_PID=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program
+
+# The system's Python, which has the AT-SPI bindings.
+query() { /usr/bin/python3 "$HERE/accessibility_query.py" "$@" 2>>"$WORK/query.log"; }
+# Waits until the query answers exactly $1 (or, with expect_like, matches the
+# pattern $1).
+expect_answer() {
+  local how=$1 expected=$2 got=""; shift 2
+  answer_is() {
+    got=$(query "$@") || return 1
+    if [ "$how" = exact ]; then [ "$got" = "$expected" ]; else [[ $got == $expected ]]; fi
+  }
+  poll 10 answer_is "$@" || fail "the reader's $* was:
+$got
+instead of:
+$expected"
+}
+expect() { expect_answer exact "$@"; }
+expect_like() { expect_answer like "$@"; }
+key() { xdotool key --delay 50 "$@"; }
+# Return closes a box; with no window manager the window then takes the focus
+# back by hand.
+close_box() {
+  key Return
+  expect "no alert" alert
+  xdotool windowfocus --sync "$WINDOW"
+}
+
+MODE="Főelem-választás és transzformáció"
+EDIT_MODE="Szerkesztő mód: a cellák írhatók"
+PIVOT_MODE="Főelem-választó mód: egy cella választása bázistranszformációt végez"
+
+expect "frame|Elemi bázistranszformáció" frame
+expect "spin button|Sorok száma:|1|1|15" spin "Sorok száma"
+expect "spin button|Oszlopok száma:|1|1|15" spin "Oszlopok száma"
+expect "Sorok száma" label "Sorok száma:"
+expect "Oszlopok száma" label "Oszlopok száma:"
+expect "Tábla|" tables
+expect "unchecked|$EDIT_MODE" button "$MODE"
+
+# The grid has the focus at start; Tab goes round the panel and back to it.
+expect "cell|Tábla||||editable" focus
+key Tab
+expect "spin button|Sorok száma" focus
+key Up
+expect "spin button|Sorok száma:|2|1|15" spin "Sorok száma"
+key Tab
+expect "spin button|Oszlopok száma" focus
+key Up Up
+expect "spin button|Oszlopok száma:|3|1|15" spin "Oszlopok száma"
+key Tab Tab Tab
+expect "push button|Utolsó tábla Excell-be" focus
+key Tab
+expect "cell|Tábla|a|e1||editable" focus
+
+# Typing opens the cell's editor, a text field inside the cell.
+xdotool type --delay 20 2
+expect "text|2|Tábla|a|e1" focus
+key Return
+expect "cell|Tábla|a|e1|2|editable" focus
+key Right; xdotool type --delay 20 1; key Return
+key Right; xdotool type --delay 20 4; key Return
+key Down; xdotool type --delay 20 3; key Return
+key Left; xdotool type --delay 20 1; key Return
+key Left; xdotool type --delay 20 1
+expect "text|1|Tábla|a|e2" focus
+
+# The shortcut switches pivot mode with the editor open: the typed text stays,
+# the focus stays in the grid, and its cells can no longer be typed into.
+key ctrl+m
+expect "checked|$PIVOT_MODE" button "$MODE"
+expect "cell|Tábla|a|e2|1|read only" focus
+
+# b enters for e2; a zero pivot is refused in an alert; a enters for e1.
+key Right
+expect "cell|Tábla|b|b|1|read only" focus
+expect_like "Tábla|
+1. lépés előtti tábla|Főelem: *" tables
+key Up
+expect "Warning|Főelem nem lehet nulla!|OK" alert
+close_box
+expect "cell|Tábla|b|e1|0|read only" focus
+key Left
+expect "cell|Tábla|a|a|1|read only" focus
+expect_like "Tábla|
+1. lépés előtti tábla|Főelem: *
+2. lépés előtti tábla|Főelem: *" tables
+
+key ctrl+m
+expect "unchecked|$EDIT_MODE" button "$MODE"
+expect "cell|Tábla|a|a|1|editable" focus
+
+# The analysis, reached with Tab and pressed with Space.
+key Tab Tab Tab
+expect "push button|Lin. e. rendszer elemzés" focus
+key space
+# The reader hears the report's lines without their carriage returns.
+expect "$TITLE|A bázisba vitt vektor(ok): a b  (Lin. független(ek))"$'\n'"Generátor rendszer"$'\n'"A rendszer rangja: 2|OK" alert
+close_box
+echo "PASS"
