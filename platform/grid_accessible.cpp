@@ -2,15 +2,13 @@
 
 #include <QItemSelectionModel>
 
-#include <utility>
-
 #include "platform/grid_cell_accessible.h"
 
 namespace ui {
 
 GridAccessible::GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
-GridAccessible::~GridAccessible() { ForgetCells(); }
+GridAccessible::~GridAccessible() { ForgetCells(false); }
 
 QString GridAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description) return Grid()->accessibleDescription();
@@ -26,11 +24,9 @@ QAccessibleInterface* GridAccessible::child(int index) const {
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child) return -1;
-    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
-        if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
-    }
-    return -1;
+    const auto* cell = dynamic_cast<const GridCellAccessible*>(child);
+    if (!cell || !cell->isValid() || cell->Grid() != Grid()) return -1;
+    return cell->Row() * Grid()->ColCount() + cell->Col();
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
@@ -118,26 +114,29 @@ bool GridAccessible::unselectRow(int) { return false; }
 
 bool GridAccessible::unselectColumn(int) { return false; }
 
-void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    // A new text keeps every cell where it was; any other change renumbers them.
-    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) ForgetCells();
-}
+void GridAccessible::modelChange(QAccessibleTableModelChangeEvent*) { ForgetCells(true); }
 
 TStringGrid* GridAccessible::Grid() const { return static_cast<TStringGrid*>(widget()); }
 
 QAccessibleInterface* GridAccessible::Cell(int col, int row) const {
-    const int index = row * Grid()->ColCount() + col;
-    if (const auto found = cells_.constFind(index); found != cells_.cend()) {
+    const QPair<int, int> place(col, row);
+    if (const auto found = cells_.constFind(place); found != cells_.cend()) {
         return QAccessible::accessibleInterface(found.value());
     }
     auto* cell = new GridCellAccessible(Grid(), col, row);
-    cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+    cells_.insert(place, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
 
-void GridAccessible::ForgetCells() {
-    const QHash<int, QAccessible::Id> cells = std::exchange(cells_, {});
-    for (const QAccessible::Id id : cells) QAccessible::deleteAccessibleInterface(id);
+void GridAccessible::ForgetCells(bool outsideOnly) {
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        if (outsideOnly && it.key().first < Grid()->ColCount() && it.key().second < Grid()->RowCount()) {
+            ++it;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(it.value());
+        it = cells_.erase(it);
+    }
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPair>
 
 #include "platform/string_grid.h"
 
@@ -50,12 +51,13 @@ public:
 
 private:
     TStringGrid* Grid() const;
-    // The cell's interface, made once and kept until the grid's size changes,
-    // so that tools holding it keep a valid object.
+    // The cell's interface, made once and kept while the cell is in the grid,
+    // so that tools holding it keep a valid object. It goes when a count change
+    // takes the cell away; should the cell come back, it is valid again.
     QAccessibleInterface* Cell(int col, int row) const;
-    void ForgetCells();
+    void ForgetCells(bool outsideOnly);
 
-    mutable QHash<int, QAccessible::Id> cells_;
+    mutable QHash<QPair<int, int>, QAccessible::Id> cells_;
 };
 
 }  // namespace ui

@@ -15,6 +15,10 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
 public:
     GridCellAccessible(TStringGrid* grid, int col, int row);
 
+    TStringGrid* Grid() const { return grid_; }
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+
     bool isValid() const override;
     QObject* object() const override;
     QWindow* window() const override;
