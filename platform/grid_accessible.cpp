@@ -139,4 +139,11 @@ void GridAccessible::ForgetCells(bool outsideOnly) {
     }
 }
 
+void AnnounceCurrentCell(TStringGrid& grid) {
+    if (!QAccessible::isActive() || !grid.hasFocus() || grid.ColCount() < 2 || grid.RowCount() < 2) return;
+    QAccessibleEvent event(&grid, QAccessible::Focus);
+    event.setChild(grid.Row() * grid.ColCount() + grid.Col());
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace ui

@@ -60,4 +60,8 @@ private:
     mutable QHash<QPair<int, int>, QAccessible::Id> cells_;
 };
 
+// Tells assistive tools that the grid's current cell has the focus, as a
+// move to it does, while the grid has the focus.
+void AnnounceCurrentCell(TStringGrid& grid);
+
 }  // namespace ui

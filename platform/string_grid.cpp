@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/grid_accessible.h"
 #include "platform/grid_header.h"
 #include "platform/grid_model.h"
 #include "platform/handler.h"
@@ -230,6 +231,20 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     for (int r = 0; horizontal && r < rows; ++r) {
         const int y = rowViewportPosition(r) + rowHeight(r) - 1;
         painter.drawLine(0, y, right, y);
+    }
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // The focus event of the grid as a whole follows this one.
+    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentCell(*this); }, Qt::QueuedConnection);
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QTableView::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
     }
 }
 

@@ -85,8 +85,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void paintEvent(QPaintEvent* event) override;
+    // Tells assistive tools which cell has the focus, after the grid itself.
+    void focusInEvent(QFocusEvent* event) override;
 
 protected slots:
+    // Qt's table view tells assistive tools that the new current cell has the
+    // focus; that is only so while the grid has it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

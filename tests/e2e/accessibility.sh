@@ -41,6 +41,23 @@ $expected"
 expect() { expect_answer exact "$@"; }
 expect_like() { expect_answer like "$@"; }
 key() { xdotool key --delay 50 "$@"; }
+# Presses the keys and checks that meanwhile the reader was told each line of
+# $1 (see the events query), as a screen reader follows the focus and states,
+# and of no focus in a history table, which never has it.
+told() {
+  local expected=$1 heard line; shift
+  heard=$(query events "$@") || fail "the reader could not listen to $*"
+  if grep -q '^focus cell|[0-9]*\. lépés előtti tábla|' <<<"$heard"; then
+    fail "after $*, the reader was told of a focus in a history table:
+$heard"
+  fi
+  while IFS= read -r line; do
+    grep -Fxq -- "$line" <<<"$heard" || fail "after $*, the reader was told:
+$heard
+and not:
+$line"
+  done <<<"$expected"
+}
 # Return closes a box; with no window manager the window then takes the focus
 # back by hand.
 close_box() {
@@ -73,7 +90,7 @@ key Up Up
 expect "spin button|Oszlopok száma:|3|1|15" spin "Oszlopok száma"
 key Tab Tab Tab
 expect "push button|Utolsó tábla Excell-be" focus
-key Tab
+told "focus cell|Tábla|a|e1||editable" Tab
 expect "cell|Tábla|a|e1||editable" focus
 
 # Typing opens the cell's editor, a text field inside the cell.
@@ -90,12 +107,13 @@ expect "text|1|Tábla|a|e2" focus
 
 # The shortcut switches pivot mode with the editor open: the typed text stays,
 # the focus stays in the grid, and its cells can no longer be typed into.
-key ctrl+m
+told "checked $MODE
+focus cell|Tábla|a|e2|1|read only" ctrl+m
 expect "checked|$PIVOT_MODE" button "$MODE"
 expect "cell|Tábla|a|e2|1|read only" focus
 
 # b enters for e2; a zero pivot is refused in an alert; a enters for e1.
-key Right
+told "focus cell|Tábla|b|b|1|read only" Right
 expect "cell|Tábla|b|b|1|read only" focus
 expect_like "Tábla|
 1. lépés előtti tábla|Főelem: *" tables
@@ -103,13 +121,13 @@ key Up
 expect "Warning|Főelem nem lehet nulla!|OK" alert
 close_box
 expect "cell|Tábla|b|e1|0|read only" focus
-key Left
+told "focus cell|Tábla|a|a|1|read only" Left
 expect "cell|Tábla|a|a|1|read only" focus
 expect_like "Tábla|
 1. lépés előtti tábla|Főelem: *
 2. lépés előtti tábla|Főelem: *" tables
 
-key ctrl+m
+told "unchecked $MODE" ctrl+m
 expect "unchecked|$EDIT_MODE" button "$MODE"
 expect "cell|Tábla|a|a|1|editable" focus
 

@@ -11,10 +11,16 @@ one answer on standard output. Usage: accessibility_query.py QUERY [ARG...]
                       cell|table|column label|row label|text|editable or read only,
                       for a cell's editor text|its text|table|column label|row label
   alert               caption|text|focused button of the open message box
+  events KEY...       presses the keys with xdotool and prints, one a line,
+                      what the reader is told meanwhile: focus WHAT (as focus
+                      answers) for each object that takes the focus, and
+                      checked|unchecked NAME for each change of a check state
 """
+import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 APP = "bazis"
 
@@ -83,6 +89,36 @@ def describe_cell(cell):
                      cell.name, editable(cell)])
 
 
+def describe(obj, parent=None):
+    if obj.getRoleName() == "table cell":
+        return describe_cell(obj)
+    if obj.getRoleName() == "text" and parent is not None and parent.getRoleName() == "table cell":
+        text = obj.queryText().getText(0, -1)
+        return "text|" + text + "|" + "|".join(describe_cell(parent).split("|")[1:4])
+    return f"{obj.getRoleName()}|{obj.name}"
+
+
+def events(keys):
+    told = []
+
+    def heard(event):
+        if event.type == "object:state-changed:focused" and event.detail1 == 1:
+            told.append("focus " + describe(event.source))
+        elif event.type == "object:state-changed:checked":
+            told.append(("checked " if event.detail1 else "unchecked ") + event.source.name)
+
+    def press():
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+        GLib.timeout_add(1000, pyatspi.Registry.stop)
+        return False
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:state-changed:checked")
+    # The program hears of the new listener over the bus before the keys go.
+    GLib.timeout_add(500, press)
+    pyatspi.Registry.start()
+    return "\n".join(told)
+
+
 def focus():
     # A table keeps the focus while its current cell or that cell's editor
     # has it: the innermost focused object is the answer. An editor is
@@ -93,12 +129,7 @@ def focus():
             focused, above = obj, parent
     if focused is None:
         return "nothing"
-    if focused.getRoleName() == "table cell":
-        return describe_cell(focused)
-    if focused.getRoleName() == "text" and above is not None and above.getRoleName() == "table cell":
-        text = focused.queryText().getText(0, -1)
-        return "text|" + text + "|" + "|".join(describe_cell(above).split("|")[1:4])
-    return f"{focused.getRoleName()}|{focused.name}"
+    return describe(focused, above)
 
 
 def alert():
@@ -132,6 +163,8 @@ def answer(query, args):
         return focus()
     if query == "alert":
         return alert()
+    if query == "events":
+        return events(args)
     raise SystemExit(__doc__)
 
 
