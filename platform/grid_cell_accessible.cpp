@@ -18,9 +18,7 @@ struct Span {
 
 GridCellAccessible::GridCellAccessible(TStringGrid* grid, int col, int row) : grid_(grid), col_(col), row_(row) {}
 
-bool GridCellAccessible::isValid() const {
-    return grid_ && col_ < grid_->ColCount() && row_ < grid_->RowCount();
-}
+bool GridCellAccessible::isValid() const { return grid_ && col_ < grid_->ColCount() && row_ < grid_->RowCount(); }
 
 QObject* GridCellAccessible::object() const { return nullptr; }
 
@@ -60,8 +58,9 @@ QRect GridCellAccessible::rect() const {
     const QHeaderView* left = grid_->verticalHeader();
     const QHeaderView* top = grid_->horizontalHeader();
     const QPoint viewport = grid_->viewport()->mapToGlobal(QPoint(0, 0));
-    const Span x = col_ == 0 ? Span{left->mapToGlobal(QPoint(0, 0)).x(), left->width()}
-                             : Span{viewport.x() + grid_->columnViewportPosition(col_ - 1), grid_->columnWidth(col_ - 1)};
+    const Span x = col_ == 0
+                       ? Span{left->mapToGlobal(QPoint(0, 0)).x(), left->width()}
+                       : Span{viewport.x() + grid_->columnViewportPosition(col_ - 1), grid_->columnWidth(col_ - 1)};
     const Span y = row_ == 0 ? Span{top->mapToGlobal(QPoint(0, 0)).y(), top->height()}
                              : Span{viewport.y() + grid_->rowViewportPosition(row_ - 1), grid_->rowHeight(row_ - 1)};
     return {x.start, y.start, x.length, y.length};

@@ -11,7 +11,9 @@ void InstallPivotModeShortcut(TForm1& form) {
     // without taking it; a click leaves the focus and an open editor alone.
     auto* shortcut = new QShortcut(key, &form);
     shortcut->setContext(Qt::WindowShortcut);
+    // One press, one switch: a held key does not flicker between the modes.
+    shortcut->setAutoRepeat(false);
     QObject::connect(shortcut, &QShortcut::activated, form.SpeedButton1, &QAbstractButton::click);
-    form.SpeedButton1->setToolTip(QStringLiteral("Főelem-választó mód be- és kikapcsolása (%1)")
-                                      .arg(key.toString(QKeySequence::NativeText)));
+    form.SpeedButton1->setToolTip(
+        QStringLiteral("Főelem-választó mód be- és kikapcsolása (%1)").arg(key.toString(QKeySequence::NativeText)));
 }

@@ -58,8 +58,9 @@ TEST_F(AccessibleGridTest, IsANamedTableOfItsDataCellsWithTheLabelsAsHeaders) {
                       QString::fromStdString(grid.Cells(c, 0)));
             EXPECT_EQ(Text(cell->tableCellInterface()->rowHeaderCells().value(0)),
                       QString::fromStdString(grid.Cells(0, r)));
-            EXPECT_EQ(cell->rect(), QRect(grid.viewport()->mapToGlobal(grid.visualRect(grid.model()->index(r - 1, c - 1)).topLeft()),
-                                          grid.visualRect(grid.model()->index(r - 1, c - 1)).size()));
+            EXPECT_EQ(cell->rect(),
+                      QRect(grid.viewport()->mapToGlobal(grid.visualRect(grid.model()->index(r - 1, c - 1)).topLeft()),
+                            grid.visualRect(grid.model()->index(r - 1, c - 1)).size()));
         }
     }
 }
