@@ -7,8 +7,9 @@
 
 void InstallPivotModeShortcut(TForm1& form) {
     const QKeySequence key(Qt::CTRL | Qt::Key_M);
-    // The button cannot take the focus, so it cannot have a key of its own
-    // without taking it; a click leaves the focus and an open editor alone.
+    // Not a key of the button's own, which would show it pressed for a moment:
+    // its flat look stays the only sign of the mode. A click, as here, leaves
+    // the focus and an open cell editor where they are.
     auto* shortcut = new QShortcut(key, &form);
     shortcut->setContext(Qt::WindowShortcut);
     // One press, one switch: a held key does not flicker between the modes.
