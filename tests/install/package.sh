@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks it as a user would
-# get it: its control fields, exactly the expected files, all under /usr, and
-# the program taken out of it (never installed on this machine) opening its
-# window under a virtual X server. Usage: package.sh build-folder version.
+# get it: its control fields, exactly the expected files, all under /usr, a
+# valid desktop entry and metadata, and the program taken out of it (never
+# installed on this machine) opening its window under a virtual X server. Usage: package.sh build-folder version.
 set -euo pipefail
 
 BUILD=$1
@@ -43,7 +43,10 @@ share=$OUT/root/usr/share
 [ "$(identify -format %wx%h "$share/icons/hicolor/48x48/apps/hu.bazis.Bazis.png")" = 48x48 ] || fail "the PNG icon is not 48 px"
 release=$(grep -o '<release version="[^"]*"' "$share/metainfo/hu.bazis.Bazis.metainfo.xml" | head -n 1)
 [ "$release" = "<release version=\"$VERSION\"" ] || fail "the newest release in the metadata is $release, not $VERSION"
-grep -qx 'Exec=bazis' "$share/applications/hu.bazis.Bazis.desktop" || fail "the desktop entry does not start bazis"
+entry=$share/applications/hu.bazis.Bazis.desktop
+desktop-file-validate "$entry" >&2 || fail "the desktop entry is not valid"
+grep -qx 'Exec=/usr/bin/bazis' "$entry" || fail "the desktop entry does not start /usr/bin/bazis"
+appstreamcli validate --no-net --explain "$share/metainfo/hu.bazis.Bazis.metainfo.xml" >&2 || fail "the metadata is not valid"
 
 start_display
 start_program
