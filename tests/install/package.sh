@@ -52,6 +52,9 @@ start_display
 start_program
 caption=$(xdotool getwindowname "$WINDOW")
 [ "$caption" = "Elemi bázistranszformáció" ] || fail "the window is captioned $caption"
+# Docks find the menu entry of a window by the class the entry names.
+class=$(grep -oP '^StartupWMClass=\K.*' "$entry")
+xprop -id "$WINDOW" WM_CLASS | grep -q "\"$class\"\$" || fail "the window's class is not $class: $(xprop -id "$WINDOW" WM_CLASS)"
 # Boxes other than warnings carry the title made from the installed file's
 # name, as from the build folder: the analysis of two empty vectors.
 click 249 22
