@@ -26,7 +26,7 @@ grown() { [ "$(pixel $((1 + 64 * 3 + 4)) $((47 + 4)))" != "#FFFFFF" ]; }
 poll 5 grown || fail "the paste did not grow the table to three vectors"
 # The right button opens the menu; its second entry copies the whole table.
 click "$(cell_x 2)" "$(cell_y 1)" 3
-menu_open() { [ "$(xdotool search --onlyvisible --class bazis | wc -l)" -ge 2 ]; }
+menu_open() { [ "$(xdotool search --onlyvisible --class "$NAME" | wc -l)" -ge 2 ]; }
 poll 5 menu_open || fail "the right button opened no menu"
 xdotool key Down Down Return
 
