@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/grid_clipboard.h"
 #include "platform/grid_header.h"
 #include "platform/grid_model.h"
 #include "platform/handler.h"
@@ -63,6 +64,7 @@ TStringGrid::TStringGrid(QWidget* owner)
     resize(kDefaultWidth, kDefaultHeight);
     SetOptions(options_);
     ShowSelection(current_);
+    InstallGridClipboard(this);
 }
 
 TStringGrid::~TStringGrid() = default;
