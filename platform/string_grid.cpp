@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/grid_accessible.h"
+#include "platform/grid_clipboard.h"
 #include "platform/grid_header.h"
 #include "platform/grid_model.h"
 #include "platform/handler.h"
@@ -64,6 +65,7 @@ TStringGrid::TStringGrid(QWidget* owner)
     resize(kDefaultWidth, kDefaultHeight);
     SetOptions(options_);
     ShowSelection(current_);
+    InstallGridClipboard(this);
 }
 
 TStringGrid::~TStringGrid() = default;

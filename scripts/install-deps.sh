@@ -20,6 +20,8 @@ PACKAGES=(
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK
   libreoffice-calc libreoffice-dev
+  # install: the 48 px icon drawn from the SVG, the Debian package and its checks
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 SUDO=""

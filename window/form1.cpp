@@ -3,6 +3,7 @@
 
 #include "platform/align.h"
 #include "window/accessibility.h"
+#include "window/table_paste.h"
 
 TForm1* Form1 = nullptr;
 
@@ -82,4 +83,5 @@ TForm1::TForm1()
     MakeAccessible(*this);
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
+    InstallTablePaste(*this);
 }

@@ -66,7 +66,7 @@ click() {
 }
 cell_x() { echo $((1 + 64 * $1 + 32)); }
 cell_y() { echo $((47 + 24 * $1 + 12)); }
-click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")"; }
+click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")" "${3:-1}"; }
 type_cell() { click_cell "$1" "$2"; xdotool type --delay 20 -- "$3"; xdotool key Return; }
 
 visible_box() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }

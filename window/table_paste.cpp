@@ -1,0 +1,56 @@
+// A block from the clipboard goes into the table from the current cell to the
+// right and down. The counts grow to fit through the spin edits, as a user's
+// count change would; the texts go in as they came, for the number rules to
+// judge later, as they judge typed texts.
+#include "window/table_paste.h"
+
+#include <algorithm>
+
+#include "engine/tableau.h"
+#include "platform/grid_clipboard.h"
+#include "platform/message_box.h"
+#include "window/form1.h"
+
+namespace {
+
+constexpr int kMaxDataCount = bazis::Tableau::kMaxCount - 1;
+
+void GrowTo(ui::TSpinEdit* spin, int value) {
+    if (spin->Value() < value) spin->setValue(value);
+}
+
+void PasteBlock(TForm1& form, const ui::CellBlock& block) {
+    if (form.SpeedButton1->Flat()) return;
+    if (block.empty()) {
+        ui::MessageDlg("A vágólapon nincs beilleszthető szöveg!", ui::mtWarning, ui::mbOK, 0);
+        return;
+    }
+    ui::TStringGrid* grid = form.StringGrid1;
+    const int col = grid->Col();
+    const int row = grid->Row();
+    std::size_t width = 0;
+    for (const auto& cells : block) width = std::max(width, cells.size());
+    if (block.size() > static_cast<std::size_t>(kMaxDataCount - row + 1) ||
+        width > static_cast<std::size_t>(kMaxDataCount - col + 1)) {
+        ui::MessageDlg("A beillesztett tábla nem fér el: legfeljebb 15 sor és 15 oszlop lehet!", ui::mtWarning,
+                       ui::mbOK, 0);
+        return;
+    }
+    const int lastRow = row + static_cast<int>(block.size()) - 1;
+    const int lastCol = col + static_cast<int>(width) - 1;
+    GrowTo(form.SpinEdit1, lastRow);
+    GrowTo(form.SpinEdit2, lastCol);
+    grid->EditTable([&](bazis::Tableau& table) {
+        for (std::size_t r = 0; r < block.size(); ++r) {
+            for (std::size_t c = 0; c < block[r].size(); ++c) {
+                table.SetCell(col + static_cast<int>(c), row + static_cast<int>(r), block[r][c]);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void InstallTablePaste(TForm1& form) {
+    ui::SetGridPaste(form.StringGrid1, [&form](const ui::CellBlock& block) { PasteBlock(form, block); });
+}
