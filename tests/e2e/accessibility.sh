@@ -16,7 +16,9 @@ e2e_cleanup() {
 source "$HERE/harness.sh"
 start_display
 
-# The session bus, then the accessibility bus the program and the reader meet on.
+# The session bus, then the accessibility bus the program and the reader meet
+# on; never those of a desktop the test runs in.
+unset AT_SPI_BUS_ADDRESS
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/bus.log" &
 BUS_LAUNCHER_PID=$!
