@@ -103,6 +103,8 @@ int TStringGrid::Col() const { return current_.col; }
 
 int TStringGrid::Row() const { return current_.row; }
 
+void TStringGrid::SetCurrentCell(int col, int row) { MoveCurrent(Inside({col, row}), false); }
+
 TGridOptions TStringGrid::Options() const { return options_; }
 
 void TStringGrid::SetOptions(TGridOptions options) {

@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "platform/align.h"
+#include "window/step_undo.h"
 
 TForm1* Form1 = nullptr;
 
@@ -79,4 +80,5 @@ TForm1::TForm1()
     setTabOrder(CheckBox1, Button2);
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
+    InstallStepUndo(*this);
 }
