@@ -97,6 +97,11 @@ void TStringGrid::EditTable(const std::function<void(bazis::Tableau&)>& change) 
     const bool resized = next.RowCount() != RowCount() || next.ColCount() != ColCount();
     model_->Replace(std::move(next));
     if (resized) KeepCurrentInside();
+    // Laid out now rather than from the views' zero timers, which would paint
+    // the window a second time.
+    top_->doItemsLayout();
+    left_->doItemsLayout();
+    doItemsLayout();
 }
 
 int TStringGrid::Col() const { return current_.col; }

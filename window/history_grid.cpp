@@ -12,14 +12,26 @@ constexpr char kResultProperty[] = "bazis_step_result";
 // Whether the grid shows the table as the step before it left it.
 constexpr char kFollowsProperty[] = "bazis_follows_step";
 
+// The lowest-stacked control of area that is not a history grid.
+QWidget* LowestOwnControl(const QWidget* area) {
+    for (QObject* child : area->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !qobject_cast<ui::TStringGrid*>(control)) return control;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ui::TStringGrid* AddHistoryGrid(QWidget* area, const bazis::Tableau& table, int pivotCol, int pivotRow) {
     const QList<ui::TStringGrid*> older = HistoryGrids(area);
     auto* grid = new ui::TStringGrid(area);
-    ui::SetAlign(grid, ui::alBottom);
+    // Under the window's own controls, which are painted most: painting a
+    // control looks past every sibling stacked above it.
+    if (QWidget* lowest = LowestOwnControl(area)) grid->stackUnder(lowest);
     grid->EditTable([&table](bazis::Tableau& copy) { copy.CopyFrom(table); });
     grid->SetCurrentCell(pivotCol, pivotRow);
+    ui::SetAlign(grid, ui::alBottom);
     if (!older.isEmpty()) {
         const std::optional<bazis::Tableau> before = StepResult(older.back());
         grid->setProperty(kFollowsProperty, before && SameShownTable(*before, table));
