@@ -29,6 +29,10 @@ ui::TStringGrid* AddHistoryGrid(QWidget* area, const bazis::Tableau& table, int 
     // Under the window's own controls, which are painted most: painting a
     // control looks past every sibling stacked above it.
     if (QWidget* lowest = LowestOwnControl(area)) grid->stackUnder(lowest);
+    // Filled in the window's face colour as the area behind it is, so that it
+    // counts as one opaque rectangle: otherwise every repaint of the window
+    // gathers the opaque parts inside each grid anew once the grids moved.
+    grid->setAutoFillBackground(true);
     grid->EditTable([&table](bazis::Tableau& copy) { copy.CopyFrom(table); });
     grid->SetCurrentCell(pivotCol, pivotRow);
     ui::SetAlign(grid, ui::alBottom);
