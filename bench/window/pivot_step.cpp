@@ -136,8 +136,8 @@ public:
         } while (paints_.count > 0);
     }
 
-    // Paints of this window only.
 private:
+    // Paints of this window only.
     struct PaintCounter : QObject {
         PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
         bool eventFilter(QObject* watched, QEvent* event) override {
