@@ -1,27 +1,46 @@
 #include "platform/align.h"
 
+#include <QHash>
+
 #include "platform/aligned_area.h"
 
 namespace ui {
 
 namespace {
 
-constexpr char kAlignProperty[] = "ui_align";
-constexpr char kOrderProperty[] = "ui_align_order";
+struct Placement {
+    TAlign align;
+    long long order;
+};
+
+// Kept beside the controls rather than as their properties: a layout reads
+// them for every control, and a property is looked up by name through the
+// whole class chain first.
+QHash<const QObject*, Placement>& Placements() {
+    static QHash<const QObject*, Placement> placements;
+    return placements;
+}
 
 }  // namespace
 
 void SetAlign(QWidget* control, TAlign align) {
     static long long nextOrder = 0;
-    control->setProperty(kAlignProperty, static_cast<int>(align));
-    control->setProperty(kOrderProperty, nextOrder++);
+    QHash<const QObject*, Placement>& placements = Placements();
+    if (!placements.contains(control)) {
+        QObject::connect(control, &QObject::destroyed, [](QObject* gone) { Placements().remove(gone); });
+    }
+    placements.insert(control, {align, nextOrder++});
     if (auto* area = qobject_cast<AlignedArea*>(control->parentWidget())) area->Realign();
 }
 
 TAlign Align(const QWidget* control) {
-    return static_cast<TAlign>(control->property(kAlignProperty).toInt());
+    const auto placement = Placements().constFind(control);
+    return placement == Placements().cend() ? alNone : placement->align;
 }
 
-long long AlignOrder(const QWidget* control) { return control->property(kOrderProperty).toLongLong(); }
+long long AlignOrder(const QWidget* control) {
+    const auto placement = Placements().constFind(control);
+    return placement == Placements().cend() ? 0 : placement->order;
+}
 
 }  // namespace ui

@@ -26,55 +26,75 @@ std::vector<QWidget*> Controls(const QWidget* area) {
     return controls;
 }
 
-// Each control's order is read once: a window may hold hundreds of them.
-std::vector<QWidget*> AlignedTo(const std::vector<QWidget*>& controls, TAlign align) {
-    std::vector<std::pair<long long, QWidget*>> ordered;
-    for (QWidget* control : controls)
-        if (Align(control) == align) ordered.emplace_back(AlignOrder(control), control);
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+struct Placed {
+    QWidget* control;
+    TAlign align;
+    long long order;
+};
+
+// Each control's alignment and order are read once per layout: a window may
+// hold a thousand of them, and reading one is a lookup by name.
+std::vector<Placed> PlacedControls(const QWidget* area) {
+    std::vector<Placed> placed;
+    for (QWidget* control : Controls(area)) {
+        const TAlign align = Align(control);
+        placed.push_back({control, align, align == alNone ? 0 : AlignOrder(control)});
+    }
+    return placed;
+}
+
+std::vector<QWidget*> AlignedTo(const std::vector<Placed>& placed, TAlign align) {
+    std::vector<const Placed*> ordered;
+    for (const Placed& entry : placed)
+        if (entry.align == align) ordered.push_back(&entry);
+    std::sort(ordered.begin(), ordered.end(), [](const Placed* a, const Placed* b) { return a->order < b->order; });
     std::vector<QWidget*> aligned;
-    for (const auto& entry : ordered) aligned.push_back(entry.second);
+    for (const Placed* entry : ordered) aligned.push_back(entry->control);
     return aligned;
+}
+
+int ContentHeightOf(const std::vector<Placed>& placed, QMargins margins) {
+    int stacked = margins.top() + margins.bottom();
+    int lowestEdge = 0;
+    for (const Placed& entry : placed) {
+        if (entry.align == alNone) {
+            lowestEdge = std::max(lowestEdge, entry.control->geometry().bottom() + 1);
+        } else {
+            stacked += entry.control->height();
+        }
+    }
+    return std::max(stacked, lowestEdge);
 }
 
 }  // namespace
 
 AlignedArea::AlignedArea(QWidget* parent) : QWidget(parent) {}
 
-int AlignedArea::ContentHeight() const {
-    const QMargins margins = contentsMargins();
-    int stacked = margins.top() + margins.bottom();
-    int lowestEdge = 0;
-    for (const QWidget* control : Controls(this)) {
-        if (Align(control) == alNone) {
-            lowestEdge = std::max(lowestEdge, control->geometry().bottom() + 1);
-        } else {
-            stacked += control->height();
-        }
-    }
-    return std::max(stacked, lowestEdge);
-}
+int AlignedArea::ContentHeight() const { return ContentHeightOf(PlacedControls(this), contentsMargins()); }
 
 void AlignedArea::Realign() {
     if (realigning_) return;
     realigning_ = true;
-    emit ContentHeightChanged(ContentHeight());
+    // A layout asked for before this one, as by a child that came, would only
+    // repeat it, a whole pass over the children later.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    const std::vector<Placed> placed = PlacedControls(this);
+    emit ContentHeightChanged(ContentHeightOf(placed, contentsMargins()));
 
-    const std::vector<QWidget*> controls = Controls(this);
     const QRect area = contentsRect();
     int top = area.top();
-    for (QWidget* control : AlignedTo(controls, alTop)) {
+    for (QWidget* control : AlignedTo(placed, alTop)) {
         control->setGeometry(area.left(), top, area.width(), control->height());
         top += control->height();
     }
     int bottom = area.bottom() + 1;
-    for (QWidget* control : AlignedTo(controls, alBottom)) {
+    for (QWidget* control : AlignedTo(placed, alBottom)) {
         bottom -= control->height();
         control->setGeometry(area.left(), bottom, area.width(), control->height());
     }
     if (isVisible()) {
-        for (QWidget* control : controls) {
-            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
+        for (const Placed& entry : placed) {
+            if (!entry.control->testAttribute(Qt::WA_WState_ExplicitShowHide)) entry.control->show();
         }
     }
     realigning_ = false;

@@ -70,6 +70,16 @@ void ShowErrorBox(const std::string& message) {
     ShowBox(ApplicationTitle(), QMessageBox::Critical, ErrorBoxText(message));
 }
 
+bool AskYesNo(const std::string& text) {
+    CentredBox box(QMessageBox::Question, ToQString(ApplicationTitle()), BoxText(text), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    const QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole));
+    box.setEscapeButton(box.defaultButton());
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
     return message;

@@ -20,6 +20,11 @@ void ShowMessage(const std::string& text);
 // raised in an event handler is shown (see ErrorBoxText).
 void ShowErrorBox(const std::string& message);
 
+// A question captioned with the application's title, with the question icon
+// and, in place of "OK", the buttons "Igen" and "Nem"; "Nem" is the default
+// and Escape's. True when the answer is "Igen".
+bool AskYesNo(const std::string& text);
+
 // An error's message as the error box shows it: a full stop is added when the
 // message is not empty and its last character sorts after ".".
 std::string ErrorBoxText(const std::string& message);

@@ -100,11 +100,18 @@ void TStringGrid::EditTable(const std::function<void(bazis::Tableau&)>& change) 
     const bool resized = next.RowCount() != RowCount() || next.ColCount() != ColCount();
     model_->Replace(std::move(next));
     if (resized) KeepCurrentInside();
+    // Laid out now rather than from the views' zero timers, which would paint
+    // the window a second time.
+    top_->doItemsLayout();
+    left_->doItemsLayout();
+    doItemsLayout();
 }
 
 int TStringGrid::Col() const { return current_.col; }
 
 int TStringGrid::Row() const { return current_.row; }
+
+void TStringGrid::SetCurrentCell(int col, int row) { MoveCurrent(Inside({col, row}), false); }
 
 TGridOptions TStringGrid::Options() const { return options_; }
 

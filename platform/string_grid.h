@@ -54,6 +54,9 @@ public:
     // The current cell, in grid coordinates.
     int Col() const;
     int Row() const;
+    // Makes the cell current, kept inside the data cells, without asking
+    // OnSelectCell; the selection shrinks to it.
+    void SetCurrentCell(int col, int row);
 
     TGridOptions Options() const;
     void SetOptions(TGridOptions options);

@@ -3,6 +3,7 @@
 
 #include "platform/align.h"
 #include "window/accessibility.h"
+#include "window/step_undo.h"
 #include "window/table_paste.h"
 
 TForm1* Form1 = nullptr;
@@ -84,4 +85,5 @@ TForm1::TForm1()
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
     InstallTablePaste(*this);
+    InstallStepUndo(*this);
 }

@@ -17,9 +17,10 @@ void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& Ca
         bazis::ExportToExcel(StringGrid1->Table());
         bazis::CountDump();
     }
-    AddHistoryGrid(ClientArea(), StringGrid1->Table());
+    ui::TStringGrid* history = AddHistoryGrid(ClientArea(), StringGrid1->Table(), ACol, ARow);
     StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) {
         bazis::TransformTable(table);
         bazis::RelabelPivotRow(table, ACol, ARow);
     });
+    RecordStepResult(history, StringGrid1->Table());
 }

@@ -1,8 +1,9 @@
 // One whole pivot step of the main window on a 15 × 15 table, from the click
-// on the pivot cell to the repainted window, history grid included, with 1 and
-// with 200 history grids already on the window; and the memory the history
-// takes over 256 steps. Run the memory case first in a fresh process (as the
-// default order does): later windows reuse the pages of earlier ones.
+// on the pivot cell to the repainted window, history grid included, with 1,
+// 200 and 1000 history grids already on the window, interleaved; Ctrl+Z with
+// 1000; and the memory the history takes over 256 steps. Run the memory case
+// first in a fresh process (as the default order does): later windows reuse
+// the pages of earlier ones.
 #include <QApplication>
 #include <QTest>
 
@@ -11,14 +12,22 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/engine/typical_cells.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/application.h"
 #include "window/form1.h"
+#include "window/history_grid.h"
 
 namespace {
 
@@ -55,32 +64,46 @@ long PeakKiB() {
     return usage.ru_maxrss;
 }
 
-// The main window as the program shows it, in pivot mode.
+// A main window as the program shows it, in pivot mode; several can be open
+// at once, so that steps with few and with many history grids interleave.
 class Window {
 public:
-    Window() {
-        QCoreApplication::instance()->installEventFilter(&paints_);
-        application_.Initialize();
-        application_.CreateForm(Form1);
-        Form1->show();
-        if (!QTest::qWaitForWindowExposed(Form1)) std::abort();
-        QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    explicit Window(ui::TApplication& application) {
+        application.CreateForm(form_);
+        paints_.window = form_;
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_)) std::abort();
+        QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+        Settle();
     }
-    ~Window() { Form1 = nullptr; }
+
+    // Grids as steps leave them, added at once: building a thousand by real
+    // steps would take most of the run.
+    void AddGrids(int count) {
+        for (int grid = 0; grid < count; ++grid) AddHistoryGrid(form_->ClientArea(), start_, 1, 1);
+        Settle();
+    }
+
+    int Grids() const { return static_cast<int>(HistoryGrids(form_->ClientArea()).size()); }
 
     // Back to the starting table, so that every step is the same one.
-    void Restore() { Form1->StringGrid1->EditTable([this](bazis::Tableau& table) { table.CopyFrom(start_); }); }
+    void Restore() { form_->StringGrid1->EditTable([this](bazis::Tableau& table) { table.CopyFrom(start_); }); }
+
+    // The active window, as the one the user clicks into, with its grid in focus.
+    void Activate() {
+        form_->activateWindow();
+        if (!QTest::qWaitForWindowActive(form_)) std::abort();
+        form_->StringGrid1->setFocus();
+        Settle();
+    }
 
     // The click, the step, and the event loop until the window is laid out
-    // and repainted: up to a pass of the loop that paints nothing.
+    // and repainted.
     void Step() {
-        ui::TStringGrid* grid = Form1->StringGrid1;
+        ui::TStringGrid* grid = form_->StringGrid1;
         const QPoint pivot = grid->visualRect(grid->model()->index(0, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, pivot);
-        do {
-            paints_.count = 0;
-            QCoreApplication::processEvents();
-        } while (paints_.count > 0);
+        Settle();
     }
 
     void StepFromStart() {
@@ -88,30 +111,59 @@ public:
         Step();
     }
 
+    // Ctrl+Z as the user presses it, and the event loop until repainted.
+    void Undo() {
+        QTest::keyClick(form_->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+    }
+
     // Keeps the number of grids the same from one measured step to the next.
     void DropNewestGrid() {
-        delete Form1->ClientArea()->findChildren<ui::TStringGrid*>(Qt::FindDirectChildrenOnly).back();
-        QCoreApplication::processEvents();
+        delete HistoryGrids(form_->ClientArea()).back();
+        Settle();
+    }
+
+    // Passes of the event loop that painted, in the last Settle.
+    int PaintingPasses() const { return paintingPasses_; }
+
+    // Up to a pass of the event loop that paints nothing.
+    void Settle() {
+        paintingPasses_ = -1;
+        do {
+            paints_.count = 0;
+            QCoreApplication::processEvents();
+            ++paintingPasses_;
+        } while (paints_.count > 0);
     }
 
 private:
+    // Paints of this window only.
     struct PaintCounter : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++count;
+        PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->window() == window) ++count;
             return false;
         }
+        QWidget* window = nullptr;
         int count = 0;
     };
 
-    PaintCounter paints_;
+    TForm1* form_ = nullptr;
     const bazis::Tableau start_ = StartTable();
-    ui::TApplication application_;
+    PaintCounter paints_;
+    int paintingPasses_ = 0;
 };
+
+// The application object of the run, made in main after the QApplication.
+ui::TApplication* application = nullptr;
+
+ui::TApplication& Application() { return *application; }
 
 void HistoryMemory(benchmark::State& state) {
     constexpr int kSteps = 256;
     for (auto _ : state) {
-        Window window;
+        Window window(Application());
         window.StepFromStart();
         const double heapBefore = HeapKiB();
         const long residentBefore = ResidentKiB();
@@ -123,20 +175,77 @@ void HistoryMemory(benchmark::State& state) {
 }
 BENCHMARK(HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void WholeStep(benchmark::State& state) {
-    Window window;
-    for (int grid = 0; grid < state.range(0); ++grid) window.StepFromStart();
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor time of an action; on a shared machine the
+// processor time is the steadier of the two.
+struct Cost {
+    std::vector<double> wall, cpu;
+    void Measure(const std::function<void()>& action) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuMilliseconds();
+        action();
+        cpu.push_back(CpuMilliseconds() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One step on windows with 1, 200 and 1000 history grids, round after round,
+// so that load on a shared machine falls on all of them alike; then Ctrl+Z on
+// the window with 1000. Medians, their ratios to the 1-grid step, and the
+// most painting passes of the event loop any step took.
+void InterleavedStep(benchmark::State& state) {
+    constexpr int kRounds = 40;
+    constexpr int kCounts[] = {1, 200, 1000};
+    std::vector<std::unique_ptr<Window>> windows;
+    for (const int count : kCounts) {
+        windows.push_back(std::make_unique<Window>(Application()));
+        windows.back()->AddGrids(count);
+    }
     for (auto _ : state) {
-        state.PauseTiming();
-        window.Restore();
-        state.ResumeTiming();
-        window.Step();
-        state.PauseTiming();
-        window.DropNewestGrid();
-        state.ResumeTiming();
+        std::vector<Cost> steps(std::size(kCounts));
+        Cost undos;
+        int passes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            for (std::size_t w = 0; w < windows.size(); ++w) {
+                Window& window = *windows[w];
+                window.Activate();
+                window.Restore();
+                window.Settle();
+                steps[w].Measure([&] { window.Step(); });
+                passes = std::max(passes, window.PaintingPasses());
+                if (w + 1 < windows.size()) {
+                    window.DropNewestGrid();
+                } else {
+                    undos.Measure([&] { window.Undo(); });
+                }
+            }
+        }
+        if (windows.back()->Grids() != kCounts[std::size(kCounts) - 1]) state.SkipWithError("Ctrl+Z did not take the step back");
+        for (std::size_t w = 0; w < windows.size(); ++w) {
+            const std::string grids = std::to_string(kCounts[w]);
+            state.counters["step_ms_" + grids] = Median(steps[w].wall);
+            state.counters["step_cpu_ms_" + grids] = Median(steps[w].cpu);
+            if (w > 0) {
+                state.counters["ratio_" + grids] = Median(steps[w].wall) / Median(steps[0].wall);
+                state.counters["cpu_ratio_" + grids] = Median(steps[w].cpu) / Median(steps[0].cpu);
+            }
+        }
+        state.counters["undo_ms_1000"] = Median(undos.wall);
+        state.counters["undo_cpu_ms_1000"] = Median(undos.cpu);
+        state.counters["painting_passes"] = passes;
     }
 }
-BENCHMARK(WholeStep)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(InterleavedStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -144,6 +253,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication qt(argc, argv);
     bazis::SetDecimalSeparator('.');
+    ui::TApplication bazisApplication;
+    bazisApplication.Initialize();
+    application = &bazisApplication;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server, used as a person would: size a
 # table, type its numbers, switch to pivot mode, pivot twice, run the analysis,
-# and read what the window and its boxes show. Boxes are read by copying them
-# with Ctrl+C. Usage: pivot_twice.sh path/to/bazis.
+# take the second step back with Ctrl+Z, and read what the window and its boxes
+# show. Boxes are read by copying them with Ctrl+C. Usage: pivot_twice.sh path/to/bazis.
 set -euo pipefail
 
 PROGRAM=$1
@@ -16,6 +16,7 @@ history_cell_y() { echo $((564 - 17 - 120 * $1 + 24 + 12)); }
 HISTORY_X=$(cell_x 2)
 face=$(pixel "$HISTORY_X" "$(history_cell_y 1)")
 white_at() { [ "$(pixel "$HISTORY_X" "$(history_cell_y "$1")")" = "#FFFFFF" ]; }
+no_grid_at() { ! white_at "$1"; }
 [ "$face" != "#FFFFFF" ] || fail "the band under the panel is not empty at start"
 
 # Two basis rows, three vectors: the spin edits' up arrows.
@@ -52,6 +53,22 @@ $TITLE
 A bázisba vitt vektor(ok): a b  (Lin. független(ek))
 Generátor rendszer
 A rendszer rangja: 2
+---------------------------
+OK   
+---------------------------"
+
+# Ctrl+Z takes the second step back: its grid goes, and b leaves the basis.
+xdotool key ctrl+z
+poll 5 no_grid_at 2 || fail "Ctrl+Z left the second history grid"
+white_at 1 || fail "Ctrl+Z removed the first history grid too"
+no_box || fail "Ctrl+Z on an unchanged table asked a question"
+click 528 28
+read_box "$TITLE" "---------------------------
+$TITLE
+---------------------------
+A bázisba vitt vektor(ok): a  (Lin. független(ek))
+Nem generátor rendszer
+A rendszer rangja: 1
 ---------------------------
 OK   
 ---------------------------"

@@ -21,6 +21,7 @@ struct ClosedBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
 };
 
 class BoxWatcher {
@@ -30,11 +31,21 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
-            boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
-            box->buttons().front()->click();
+            ClosedBox seen{box->windowTitle(), box->text(), box->icon(), {}};
+            QAbstractButton* chosen = box->buttons().front();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << button->text();
+                if (button->text() == answer_) chosen = button;
+            }
+            boxes_.push_back(seen);
+            chosen->click();
         });
         poll_.start();
     }
+
+    // From now on a box is closed with its button captioned answer, when it
+    // has one; otherwise with its first button.
+    void AnswerWith(const QString& answer) { answer_ = answer; }
 
     // Runs action, lets the error box of a failed handler (which opens once
     // the handler has been left) open and close, and returns the boxes seen.
@@ -68,6 +79,7 @@ private:
     }
 
     QTimer poll_;
+    QString answer_;
     std::vector<ClosedBox> boxes_;
 };
 

@@ -112,4 +112,20 @@ TEST_F(HistoryLayout, ManyGridsKeepTheirOrderWhateverTheScrollPosition) {
     EXPECT_EQ(History().size(), 11);
 }
 
+// Each Ctrl+Z leaves the layout as if its grid had never been added.
+TEST_F(HistoryLayout, TakingStepsBackLaysTheWindowOutAsBeforeThem) {
+    for (int i = 0; i < 3; ++i) Step();
+    const auto grids = History();
+    Vertical()->setValue(Vertical()->maximum());
+    // Each step here changed the table before it, so the older ones ask.
+    boxes.AnswerWith("Igen");
+    for (int left = 2; left >= 0; --left) {
+        boxes.During([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); });
+        ASSERT_EQ(History(), grids.mid(0, left));
+        ExpectStacked();
+    }
+    EXPECT_EQ(Vertical()->value(), 0);
+    EXPECT_EQ(Top(form->StaticText3), kClientHeight - kFooter);
+}
+
 }  // namespace

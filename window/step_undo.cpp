@@ -1,0 +1,48 @@
+#include "window/step_undo.h"
+
+#include <QApplication>
+#include <QShortcut>
+
+#include <utility>
+
+#include "platform/handler.h"
+#include "platform/message_box.h"
+#include "window/form1.h"
+#include "window/history_grid.h"
+
+namespace {
+
+const char kDiscardQuestion[] =
+    "A táblázat a legutóbbi lépés óta megváltozott, a visszavonással ezek a változtatások elvesznek.\n"
+    "Visszavonja a lépést?";
+
+// Showing the restored count is not a count change: no label is rewritten.
+void ShowCount(ui::TSpinEdit* spin, int value) {
+    const auto onChange = std::exchange(spin->OnChange, nullptr);
+    spin->setValue(value);
+    spin->OnChange = onChange;
+}
+
+void UndoLastStep(TForm1& form) {
+    const QList<ui::TStringGrid*> history = HistoryGrids(form.ClientArea());
+    if (history.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const std::optional<bazis::Tableau> left = StepResult(history.back());
+    const bool changed = !left || !SameShownTable(*left, form.StringGrid1->Table());
+    if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
+    const bazis::Tableau& before = history.back()->Table();
+    form.StringGrid1->EditTable([&before](bazis::Tableau& table) { table.CopyFrom(before); });
+    ShowCount(form.SpinEdit1, before.RowCount() - 1);
+    ShowCount(form.SpinEdit2, before.ColCount() - 1);
+    RemoveNewestHistoryGrid(form.ClientArea());
+}
+
+}  // namespace
+
+void InstallStepUndo(TForm1& form) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &form);
+    QObject::connect(shortcut, &QShortcut::activated, &form,
+                     [&form] { ui::RunHandler([&form] { UndoLastStep(form); }); });
+}
