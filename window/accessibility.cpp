@@ -1,7 +1,6 @@
 #include "window/accessibility.h"
 
 #include "window/form1.h"
-#include "window/history_names.h"
 #include "window/pivot_mode_shortcut.h"
 
 void MakeAccessible(TForm1& form) {
@@ -12,6 +11,5 @@ void MakeAccessible(TForm1& form) {
     // says it in words.
     form.SpeedButton1->SetFlatDescriptions("Főelem-választó mód: egy cella választása bázistranszformációt végez",
                                            "Szerkesztő mód: a cellák írhatók");
-    NameHistoryGrids(form.ClientArea());
     InstallPivotModeShortcut(form);
 }

@@ -2,6 +2,6 @@
 
 class TForm1;
 
-// Names the window's controls for assistive tools, keeps the history grids
-// named by their place, and adds the keyboard shortcut of pivot mode.
+// Names the window's controls for assistive tools and adds the keyboard
+// shortcut of pivot mode.
 void MakeAccessible(TForm1& form);

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/align.h"
+#include "window/history_names.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ ui::TStringGrid* AddHistoryGrid(QWidget* area, const bazis::Tableau& table, int 
     grid->setAutoFillBackground(true);
     grid->EditTable([&table](bazis::Tableau& copy) { copy.CopyFrom(table); });
     grid->SetCurrentCell(pivotCol, pivotRow);
+    NameHistoryGrid(*grid, static_cast<int>(older.size()) + 1);
     ui::SetAlign(grid, ui::alBottom);
     if (!older.isEmpty()) {
         const std::optional<bazis::Tableau> before = StepResult(older.back());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QWidget>
-
 #include <string>
 
 #include "platform/string_grid.h"
@@ -14,6 +12,7 @@ std::string HistoryGridName(int place);
 // current cell, the pivot of that step (a line's number where it has no label).
 std::string PivotDescription(const ui::TStringGrid& grid);
 
-// Keeps the grids directly in area named by their place, oldest first, as they
-// come and go, and describes each one by its pivot once it is in place.
-void NameHistoryGrids(QWidget* area);
+// Names a new history grid for assistive tools by its place and describes it
+// by its pivot, its current cell. Only the newest grid ever goes, so the
+// places of the others never change.
+void NameHistoryGrid(ui::TStringGrid& grid, int place);

@@ -27,21 +27,15 @@ start_program
 
 # The system's Python, which has the AT-SPI bindings.
 query() { /usr/bin/python3 "$HERE/accessibility_query.py" "$@" 2>>"$WORK/query.log"; }
-# Waits until the query answers exactly $1 (or, with expect_like, matches the
-# pattern $1).
-expect_answer() {
-  local how=$1 expected=$2 got=""; shift 2
-  answer_is() {
-    got=$(query "$@") || return 1
-    if [ "$how" = exact ]; then [ "$got" = "$expected" ]; else [[ $got == $expected ]]; fi
-  }
+# Waits until the query answers exactly $1.
+expect() {
+  local expected=$1 got=""; shift
+  answer_is() { got=$(query "$@") && [ "$got" = "$expected" ]; }
   poll 10 answer_is "$@" || fail "the reader's $* was:
 $got
 instead of:
 $expected"
 }
-expect() { expect_answer exact "$@"; }
-expect_like() { expect_answer like "$@"; }
 key() { xdotool key --delay 50 "$@"; }
 # Presses the keys and checks that meanwhile the reader was told each line of
 # $1 (see the events query), as a screen reader follows the focus and states,
@@ -117,17 +111,17 @@ expect "cell|Tábla|a|e2|1|read only" focus
 # b enters for e2; a zero pivot is refused in an alert; a enters for e1.
 told "focus cell|Tábla|b|b|1|read only" Right
 expect "cell|Tábla|b|b|1|read only" focus
-expect_like "Tábla|
-1. lépés előtti tábla|Főelem: *" tables
+expect "Tábla|
+1. lépés előtti tábla|Főelem: b oszlop, e2 sor" tables
 key Up
 expect "Warning|Főelem nem lehet nulla!|OK" alert
 close_box
 expect "cell|Tábla|b|e1|0|read only" focus
 told "focus cell|Tábla|a|a|1|read only" Left
 expect "cell|Tábla|a|a|1|read only" focus
-expect_like "Tábla|
-1. lépés előtti tábla|Főelem: *
-2. lépés előtti tábla|Főelem: *" tables
+expect "Tábla|
+2. lépés előtti tábla|Főelem: a oszlop, e1 sor
+1. lépés előtti tábla|Főelem: b oszlop, e2 sor" tables
 
 told "unchecked $MODE" ctrl+m
 expect "unchecked|$EDIT_MODE" button "$MODE"

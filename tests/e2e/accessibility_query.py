@@ -5,7 +5,7 @@ one answer on standard output. Usage: accessibility_query.py QUERY [ARG...]
   frame               role|name of the program's main window
   spin NAME           role|labelled by|value|minimum|maximum of a spin button
   label CAPTION       the name of what the label CAPTION is the label for
-  tables              one line per table, in window order: name|description
+  tables              one line per table, top to bottom on screen: name|description
   button NAME         checked or unchecked|description of a push button
   focus               what has the keyboard focus: for a table cell
                       cell|table|column label|row label|text|editable or read only,
@@ -155,7 +155,9 @@ def answer(query, args):
     if query == "label":
         return related(find("label", args[0]), pyatspi.RELATION_LABEL_FOR)
     if query == "tables":
-        return "\n".join(f"{t.name}|{t.description}" for t in walk(main_window()) if t.getRoleName() == "table")
+        tables = [t for t in walk(main_window()) if t.getRoleName() == "table"]
+        tables.sort(key=lambda t: t.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+        return "\n".join(f"{t.name}|{t.description}" for t in tables)
     if query == "button":
         button = find("push button", args[0])
         return ("checked" if "checked" in states(button) else "unchecked") + "|" + button.description

@@ -16,9 +16,7 @@ class Accessibility : public testing_support::PivotWindowTest {
 protected:
     static void PressCtrlM() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier); }
 
-    // History grids are named once control is back in the event loop.
     QStringList HistoryNames() {
-        QTest::qWait(0);
         QStringList names;
         for (const ui::TStringGrid* grid : History()) names << grid->accessibleName();
         return names;
@@ -63,18 +61,17 @@ TEST_F(Accessibility, CtrlMSwitchesPivotModeAsAClickDoesWhereverTheFocusIs) {
 }
 
 // Each history grid is named by its place, oldest first, also once a newer
-// one has gone and another step comes, and described by its pivot.
+// one was taken back and another step comes, and described by its pivot.
 TEST_F(Accessibility, HistoryGridsAreNamedByTheirPlaceAsTheyComeAndGo) {
     TypeTable({{"2", "1", "1"}, {"1", "1", "0"}, {"1", "2", "5"}});
     SwitchPivotMode();
     ClickCell(1, 1);
     ClickCell(2, 2);
     EXPECT_EQ(HistoryNames(), QStringList({"1. lépés előtti tábla", "2. lépés előtti tábla"}));
-    for (const ui::TStringGrid* grid : History()) {
-        EXPECT_EQ(grid->accessibleDescription().toStdString(), PivotDescription(*grid));
-    }
+    EXPECT_EQ(History()[0]->accessibleDescription(), "Főelem: a oszlop, e1 sor");
+    EXPECT_EQ(History()[1]->accessibleDescription(), "Főelem: b oszlop, e2 sor");
 
-    delete History().back();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(HistoryNames(), QStringList({"1. lépés előtti tábla"}));
     ClickCell(3, 3);
     ASSERT_EQ(Grid()->Cells(0, 3), "c");
