@@ -14,6 +14,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # the UI monkey closes the window as a window manager would (Python ctypes)
+  python3
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK
