@@ -31,7 +31,10 @@ TEXTS=(1 0 -2 3,5 -0,25 1.5 1e3 1,5e-2 +7 12345678901234567890 1e4933 -1e-4950 0
 KEYS=(Return Escape Tab shift+Tab Up Down Left Right Page_Up Page_Down Home End ctrl+Home ctrl+End
       shift+Up shift+Down shift+Left shift+Right BackSpace Delete F2 space ctrl+a
       ctrl+z ctrl+c ctrl+v ctrl+m Menu shift+F10)
-# The grid's inside and the history below it, relative to the window.
+# The grid's inside and the history below it, relative to the window, and
+# where the window's own scroll bar is when the history makes it scroll (over
+# the history grids' right ends when it does not).
+SCROLL_BAR=(716 400)
 GRID=(1 47 722 193)
 HISTORY=(1 241 722 306)
 
@@ -62,6 +65,7 @@ add_event() {
   elif ((r < 61)); then at 364 28; ACTIONS+=(click 1)
   elif ((r < 63)); then at 528 28; ACTIONS+=(click 1)
   elif ((r < 65)); then at_in 0 0 600 47; ACTIONS+=(click 1)
+  elif ((r < 67)); then at_in $((SCROLL_BAR[0] - 6)) 60 12 480; ACTIONS+=(click --repeat $((1 + RANDOM % 5)) $((4 + RANDOM % 2)))
   elif ((r < 83)); then ACTIONS+=(key --delay 5 "${KEYS[RANDOM % ${#KEYS[@]}]}"); send
   else ACTIONS+=(type --delay 5 -- "${TEXTS[RANDOM % ${#TEXTS[@]}]}"); send
   fi
@@ -86,8 +90,10 @@ close_boxes() {
 check_answers() {
   local box
   close_boxes
-  # Escape first closes a context menu that would take the click.
+  # Escape first closes a context menu that would take the click; the wheel
+  # on the window's scroll bar brings the buttons back into sight.
   xdotool key Escape
+  xdotool mousemove $((WINDOW_X + SCROLL_BAR[0])) $((WINDOW_Y + SCROLL_BAR[1])) click --repeat 200 --delay 1 4
   xdotool mousemove --sync $((WINDOW_X + 528)) $((WINDOW_Y + 28)) click 1
   box=$(timeout 10 xdotool search --sync --onlyvisible --name "^(Warning|$TITLE)\$" | head -n 1) ||
     fail "the program did not answer a click in 10 seconds (seed $SEED)"
