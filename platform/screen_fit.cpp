@@ -1,12 +1,11 @@
 #include "platform/screen_fit.h"
 
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
 
