@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/application_title.h"
 #include "platform/caption.h"
+#include "platform/screen_fit.h"
 
 namespace ui {
 
@@ -21,7 +21,8 @@ QString BoxText(const std::string& text) {
     return lines;
 }
 
-// The box fixes its size only while it is being shown, so it is centred then.
+// The box fixes its size only while it is being shown, so it is fitted on the
+// screen then.
 // Ctrl+C copies what it says, laid out as the system's own boxes copy it.
 class CentredBox : public QMessageBox {
 public:
@@ -42,11 +43,7 @@ protected:
 
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) return;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        FitOnScreen(*this);
     }
 };
 

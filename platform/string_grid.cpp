@@ -257,7 +257,19 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     }
 }
 
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing && !editor_) editor_ = indexWidget(index);
+    return editing;
+}
+
+void TStringGrid::commitData(QWidget* editor) {
+    if (editor && editor == editor_) QTableView::commitData(editor);
+}
+
 void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!editor || editor != editor_) return;
+    editor_ = nullptr;
     // Tab in an editor commits and leaves the grid, as Tab does everywhere
     // else in it, rather than moving to the next cell unasked.
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
@@ -317,8 +329,7 @@ void TStringGrid::OpenEditor() {
 }
 
 void TStringGrid::CloseEditorKeepingText() {
-    if (!EditorMode()) return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
+    if (QWidget* editor = editor_) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

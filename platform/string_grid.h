@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include <QPointer>
 #include <QTableView>
 
 #include "engine/tableau.h"
@@ -67,6 +68,8 @@ public:
 
     void Refresh();
 
+    using QTableView::edit;
+
     // Asked before a data cell becomes current; leaving canSelect true lets it.
     // The call runs through ui::RunHandler: when it raises, the current cell
     // stays where it was. Asked by a left click on a data cell without Shift
@@ -90,11 +93,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Tells assistive tools which cell has the focus, after the grid itself.
     void focusInEvent(QFocusEvent* event) override;
+    // Every editor opens here, and is kept in editor_.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 protected slots:
     // Qt's table view tells assistive tools that the new current cell has the
     // focus; that is only so while the grid has it.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // An editor's text is committed and the editor closed once: a commit or
+    // close that comes after it ended (Return queues one, a click may end the
+    // editor first) is let go.
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -124,6 +133,8 @@ private:
     bool asking_ = false;
     bool dragging_ = false;
     int wheelDelta_ = 0;
+    // The cell editor while it is open.
+    QPointer<QWidget> editor_;
 };
 
 }  // namespace ui

@@ -16,6 +16,8 @@ PACKAGES=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   # the end-to-end test that reads the program as a screen reader does
   at-spi2-core dbus-x11 python3-pyatspi
+  # the UI monkey closes the window as a window manager would (Python ctypes)
+  python3
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK

@@ -25,8 +25,10 @@ struct SeenBox {
 };
 
 // Runs action and, while it runs or within a few seconds after it, reads the
-// first message box that opens and closes it with its default button.
-inline SeenBox CloseNextBox(const std::function<void()>& action) {
+// first message box that opens and closes it with its default button; inspect,
+// when given, looks at the box first.
+inline SeenBox CloseNextBox(const std::function<void()>& action,
+                            const std::function<void(QMessageBox&)>& inspect = {}) {
     SeenBox seen;
     QTimer poll;
     poll.setInterval(10);
@@ -41,6 +43,7 @@ inline SeenBox CloseNextBox(const std::function<void()>& action) {
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         seen.centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+        if (inspect) inspect(*box);
         // Return presses the default button. A mouse click would not do: when
         // the box opened from a mouse press, that press still holds the mouse.
         QTest::keyClick(box, Qt::Key_Return);

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# A seeded stream of random user events into the real program under a virtual
+# X server: clicks (left, right, double, with Shift, drags) on the grid, the
+# panel, the spin arrows, the mode and analysis buttons and the history, keys
+# and shortcuts, the wheel, typed number-like and other texts. Never the
+# spreadsheet controls, which have tests of their own. Boxes are closed as they
+# appear. Fails on a crash, a hang (at regular checks the program must show the
+# analysis box and answer for the clipboard within a few seconds), anything on
+# standard error (Qt warnings, sanitizer reports) and an exit that is not clean.
+# Usage: monkey.sh path/to/bazis [events]. MONKEY_SEED=n replays a run.
+set -euo pipefail
+
+PROGRAM=$1
+EVENTS=${2:-2500}
+SEED=${MONKEY_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
+echo "seed $SEED (MONKEY_SEED=$SEED replays it)"
+RANDOM=$SEED
+HERE=$(dirname "$0")
+source "$HERE/harness.sh"
+# Qt warns on standard error when it has no runtime directory of its own.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_display
+start_program
+
+# Texts a person types: numbers in both separators, and texts that are not.
+TEXTS=(1 0 -2 3,5 -0,25 1.5 1e3 1,5e-2 +7 12345678901234567890 1e4933 -1e-4950 0,0
+       abc x 1,2,3 - , ő "1 2" NaN inf 99999999999999999999999999999 "$(printf '7%.0s' {1..300})")
+# Keys and shortcuts, Ctrl+Z (undo), Ctrl+C, Ctrl+V, Delete and the menu key
+# (clipboard and context menu) and Ctrl+M (pivot mode) among them.
+KEYS=(Return Escape Tab shift+Tab Up Down Left Right Page_Up Page_Down Home End ctrl+Home ctrl+End
+      shift+Up shift+Down shift+Left shift+Right BackSpace Delete F2 space ctrl+a
+      ctrl+z ctrl+c ctrl+v ctrl+m Menu shift+F10)
+# The grid's inside and the history below it, relative to the window, and
+# where the window's own scroll bar is when the history makes it scroll (over
+# the history grids' right ends when it does not).
+SCROLL_BAR=(716 400)
+GRID=(1 47 722 193)
+HISTORY=(1 241 722 306)
+
+# Events gather in one xdotool call until a key or a text ends it: key and
+# type take every word after them.
+ACTIONS=()
+at() { ACTIONS+=(mousemove $((WINDOW_X + $1)) $((WINDOW_Y + $2))); }
+# A random point of the rectangle left top width height.
+at_in() { at $(($1 + RANDOM % $3)) $(($2 + RANDOM % $4)); }
+
+send() { ((${#ACTIONS[@]} == 0)) || xdotool "${ACTIONS[@]}" 2>/dev/null || true; ACTIONS=(); }
+
+# Adds one random event. The bounds of r are its weights.
+add_event() {
+  local r=$((RANDOM % 100))
+  if ((r < 22)); then at_in "${GRID[@]}"; ACTIONS+=(click 1)
+  elif ((r < 26)); then at_in "${GRID[@]}"; ACTIONS+=(click --repeat 2 --delay 40 1)
+  elif ((r < 30)); then at_in "${GRID[@]}"; ACTIONS+=(click 3)
+  elif ((r < 32)); then at_in "${GRID[@]}"; ACTIONS+=(keydown shift click 1 keyup shift)
+  elif ((r < 34)); then at_in "${GRID[@]}"; ACTIONS+=(mousedown 1); at_in "${GRID[@]}"; ACTIONS+=(mouseup 1)
+  elif ((r < 42)); then at_in "${GRID[@]}"; ACTIONS+=(click $((4 + RANDOM % 2)))
+  elif ((r < 44)); then at_in "${HISTORY[@]}"; ACTIONS+=(click $((4 + RANDOM % 2)))
+  elif ((r < 47)); then at_in "${HISTORY[@]}"; ACTIONS+=(click $((RANDOM % 2 ? 1 : 3)))
+  elif ((r < 55)); then
+    # The up and down arrows of the two spin edits.
+    at $((RANDOM % 2 ? 113 : 249)) $((RANDOM % 2 ? 22 : 33)); ACTIONS+=(click 1)
+  elif ((r < 57)); then at_in 84 18 30 18; ACTIONS+=(click 1)
+  elif ((r < 61)); then at 364 28; ACTIONS+=(click 1)
+  elif ((r < 63)); then at 528 28; ACTIONS+=(click 1)
+  elif ((r < 65)); then at_in 0 0 600 47; ACTIONS+=(click 1)
+  elif ((r < 67)); then at_in $((SCROLL_BAR[0] - 6)) 60 12 480; ACTIONS+=(click --repeat $((1 + RANDOM % 5)) $((4 + RANDOM % 2)))
+  elif ((r < 83)); then ACTIONS+=(key --delay 5 "${KEYS[RANDOM % ${#KEYS[@]}]}"); send
+  else ACTIONS+=(type --delay 5 -- "${TEXTS[RANDOM % ${#TEXTS[@]}]}"); send
+  fi
+}
+
+program_runs() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended (seed $SEED)"; }
+
+# Closes every box and menu that is open, with Return or Escape.
+close_boxes() {
+  local box tries=0 keys=(Return Escape)
+  while box=$(xdotool search --onlyvisible --name "^(Warning|$TITLE)\$" 2>/dev/null | head -n 1) &&
+    [ -n "$box" ]; do
+    ((++tries > 20)) && fail "a box would not close (seed $SEED)"
+    xdotool windowfocus --sync "$box" key "${keys[RANDOM % 2]}" 2>/dev/null || true
+    sleep 0.05
+  done
+  ((tries == 0)) || xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+}
+
+# The program answers: the analysis shows a box, and a copy of it reaches the
+# clipboard, which asks the program for it.
+check_answers() {
+  local box
+  close_boxes
+  # Escape first closes a context menu that would take the click; the wheel
+  # on the window's scroll bar brings the buttons back into sight.
+  xdotool key Escape
+  xdotool mousemove $((WINDOW_X + SCROLL_BAR[0])) $((WINDOW_Y + SCROLL_BAR[1])) click --repeat 200 --delay 1 4
+  xdotool mousemove --sync $((WINDOW_X + 528)) $((WINDOW_Y + 28)) click 1
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name "^(Warning|$TITLE)\$" | head -n 1) ||
+    fail "the program did not answer a click in 10 seconds (seed $SEED)"
+  xdotool windowfocus --sync "$box" key ctrl+c
+  copied() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -q -- '^---'; }
+  poll 10 copied || fail "the program did not answer for the clipboard (seed $SEED)"
+  close_boxes
+}
+
+no_errors() { [ ! -s "$WORK/program.log" ] || fail "the program wrote on standard error (seed $SEED):
+$(head -c 4000 "$WORK/program.log")"; }
+
+CHUNK=20
+CHECK_EVERY=250
+sent=0
+while ((sent < EVENTS)); do
+  for ((i = 0; i < CHUNK; ++i)); do add_event; done
+  send
+  sent=$((sent + CHUNK))
+  program_runs
+  close_boxes
+  if ((sent % CHECK_EVERY == 0)); then
+    check_answers
+    no_errors
+  fi
+done
+check_answers
+no_errors
+
+# A normal end, so that the leak check at exit runs.
+close_boxes
+python3 "$HERE/close_window.py" "$WINDOW"
+ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+poll 60 ended || fail "the program did not end when its window closed (seed $SEED)"
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=
+no_errors
+[ "$status" -eq 0 ] || fail "the program ended with status $status (seed $SEED)"
+echo "PASS: $EVENTS events"
