@@ -18,13 +18,14 @@ using css::uno::Sequence;
 enum Member : MemberId { kName, kRange };
 const MemberTable kMembers{"Name", "Range"};
 
-// A cell value for the office. Texts go in as texts, never as formulas or
-// numbers. An empty element clears its cell: as an empty text, for the
-// office takes no void values here.
+// A cell value for the office. Numbers go in as numbers; texts as texts,
+// never as formulas or numbers. An empty element clears its cell: as an empty
+// text, for the office takes no void values here.
 Any CellValue(const Variant& value) {
     switch (value.GetKind()) {
     case Variant::Kind::Empty: return Any(rtl::OUString());
     case Variant::Kind::Boolean: return Any(value.AsBoolean());
+    case Variant::Kind::Number: return Any(value.AsNumber());
     case Variant::Kind::Text: return Any(ToOffice(value.AsText()));
     default: throw Error(TypeMismatchText());
     }

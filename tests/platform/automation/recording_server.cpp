@@ -12,6 +12,7 @@ std::string Shown(const Variant& value) {
     switch (value.GetKind()) {
     case Variant::Kind::Empty: return "empty";
     case Variant::Kind::Boolean: return value.AsBoolean() ? "true" : "false";
+    case Variant::Kind::Number: return std::to_string(value.AsNumber());
     case Variant::Kind::Text: return value.AsText();
     case Variant::Kind::Object: return NameOf(value);
     case Variant::Kind::Array:

@@ -195,6 +195,17 @@ bool TestOffice::IsTextOrEmpty(int col, int row) {
     return type == css::table::CellContentType_TEXT || type == css::table::CellContentType_EMPTY;
 }
 
+std::string TestOffice::Content(int col, int row) {
+    switch (CurrentSheet()->getCellByPosition(col, row)->getType()) {
+    case css::table::CellContentType_EMPTY: return "empty";
+    case css::table::CellContentType_VALUE: return "number";
+    case css::table::CellContentType_TEXT: return "text";
+    default: return "formula";
+    }
+}
+
+double TestOffice::Value(int col, int row) { return CurrentSheet()->getCellByPosition(col, row)->getValue(); }
+
 void TestOffice::CloseCurrentDocument() {
     const Reference<css::frame::XModel> document = CurrentDocument(office_->Connect());
     Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);

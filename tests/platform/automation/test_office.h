@@ -41,6 +41,10 @@ public:
     // a text (not a number or a formula) or nothing.
     std::string Text(int col, int row);
     bool IsTextOrEmpty(int col, int row);
+    // What the cell at (col, row) holds: "empty", "number", "text" or
+    // "formula"; and its number.
+    std::string Content(int col, int row);
+    double Value(int col, int row);
 
     // Closes the current document as the user would, without saving.
     void CloseCurrentDocument();
