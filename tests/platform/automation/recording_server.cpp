@@ -64,6 +64,7 @@ public:
         if (resolved_ != member) line += " (stale id)";
         resolved_.reset();
         recording_->calls.push_back(line);
+        if (recording_->whileCalled) recording_->whileCalled();
         if (recording_->failing.contains(call)) throw Error(recording_->failure);
         const auto handed = kind_.handsOut.find(memberName);
         if (kind == CallKind::PropertyPut || handed == kind_.handsOut.end()) return Variant();
@@ -101,6 +102,7 @@ public:
 private:
     void Record(const std::string& call) {
         recording_->calls.push_back(call);
+        if (recording_->whileCalled) recording_->whileCalled();
         if (recording_->failing.contains(call)) throw Error(recording_->failure);
     }
 

@@ -7,6 +7,10 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XDispatch.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
@@ -168,6 +172,13 @@ void TestOffice::StopOffice() {
     for (const pid_t pid : OfficeProcesses(settings_.pipeName)) kill(pid, SIGKILL);
 }
 
+void TestOffice::KillOffice() {
+    for (const pid_t pid : OfficeProcesses(settings_.pipeName)) kill(pid, SIGKILL);
+    WaitFor([this] { return OfficeProcesses(settings_.pipeName).empty(); }, std::chrono::seconds(30));
+    // The killed office leaves its lock on the profile; the next start
+    // checks it against the running processes.
+}
+
 int TestOffice::DocumentCount() {
     const Reference<css::container::XEnumeration> documents = office_->Connect()->getComponents()->createEnumeration();
     int count = 0;
@@ -210,6 +221,30 @@ void TestOffice::CloseCurrentDocument() {
     const Reference<css::frame::XModel> document = CurrentDocument(office_->Connect());
     Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
     Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+}
+
+}  // namespace automation::testing
+
+namespace automation::testing {
+
+void TestOffice::CloseCurrentWindow() {
+    // The newest workbook's frame: the current one may be the start centre
+    // that an earlier close left.
+    const Reference<css::container::XIndexAccess> frames(office_->Connect()->getFrames(), UNO_QUERY_THROW);
+    Reference<css::frame::XFrame> frame;
+    for (sal_Int32 i = frames->getCount() - 1; i >= 0 && !frame.is(); --i) {
+        const Reference<css::frame::XFrame> candidate(frames->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::frame::XController> controller = candidate->getController();
+        if (controller.is() && Reference<css::sheet::XSpreadsheetDocument>(controller->getModel(), css::uno::UNO_QUERY).is())
+            frame = candidate;
+    }
+    if (!frame.is()) throw std::runtime_error("no workbook to close");
+    Reference<css::util::XModifiable>(frame->getController()->getModel(), UNO_QUERY_THROW)->setModified(false);
+    css::util::URL command;
+    command.Complete = command.Main = ".uno:CloseWin";
+    command.Protocol = ".uno:";
+    command.Path = "CloseWin";
+    Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW)->queryDispatch(command, "_self", 0)->dispatch(command, {});
 }
 
 }  // namespace automation::testing

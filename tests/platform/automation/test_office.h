@@ -32,6 +32,8 @@ public:
     // Marks every document unmodified, ends the office and waits until it
     // has gone.
     void StopOffice();
+    // Kills the office at once, as a crash would, and waits until it has gone.
+    void KillOffice();
 
     // What is open in the office.
     int DocumentCount();
@@ -48,6 +50,10 @@ public:
 
     // Closes the current document as the user would, without saving.
     void CloseCurrentDocument();
+    // Closes the current document's window as its close button does, without
+    // saving: the office's own close command, which puts its start centre in
+    // place of the last document.
+    void CloseCurrentWindow();
 
 private:
     std::string folder_;
