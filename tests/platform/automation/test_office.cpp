@@ -110,6 +110,15 @@ Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDeskt
 
 }  // namespace
 
+// The test keeps no connection between questions: the office's objects are
+// one proxy each in this process, so a desktop kept here could be one that a
+// server under test made, on a connection that server has since shut down.
+Reference<css::frame::XDesktop2> TestOffice::Desktop() {
+    const Reference<css::frame::XDesktop2> desktop = office_->Connect();
+    office_->Disconnect();
+    return desktop;
+}
+
 TestOffice::TestOffice() {
     char folder[] = "/tmp/bazis-office-XXXXXX";
     if (!mkdtemp(folder)) throw std::runtime_error("no folder for the office");
@@ -142,7 +151,7 @@ void TestOffice::StartOffice() {
 
 bool TestOffice::Listening() {
     try {
-        return office_->Connect().is();
+        return Desktop().is();
     } catch (const Error&) {
         return false;  // an office on its way out
     }
@@ -150,7 +159,7 @@ bool TestOffice::Listening() {
 
 void TestOffice::StopOffice() {
     try {
-        const Reference<css::frame::XDesktop2> desktop = office_->Connect();
+        const Reference<css::frame::XDesktop2> desktop = Desktop();
         if (!desktop.is()) return;
         const Reference<css::container::XEnumeration> documents = desktop->getComponents()->createEnumeration();
         while (documents->hasMoreElements()) {
@@ -180,14 +189,14 @@ void TestOffice::KillOffice() {
 }
 
 int TestOffice::DocumentCount() {
-    const Reference<css::container::XEnumeration> documents = office_->Connect()->getComponents()->createEnumeration();
+    const Reference<css::container::XEnumeration> documents = Desktop()->getComponents()->createEnumeration();
     int count = 0;
     for (; documents->hasMoreElements(); documents->nextElement()) ++count;
     return count;
 }
 
 Reference<css::sheet::XSpreadsheet> TestOffice::CurrentSheet() {
-    const Reference<css::sheet::XSpreadsheetView> view(CurrentDocument(office_->Connect())->getCurrentController(),
+    const Reference<css::sheet::XSpreadsheetView> view(CurrentDocument(Desktop())->getCurrentController(),
                                                        UNO_QUERY_THROW);
     return view->getActiveSheet();
 }
@@ -218,7 +227,7 @@ std::string TestOffice::Content(int col, int row) {
 double TestOffice::Value(int col, int row) { return CurrentSheet()->getCellByPosition(col, row)->getValue(); }
 
 void TestOffice::CloseCurrentDocument() {
-    const Reference<css::frame::XModel> document = CurrentDocument(office_->Connect());
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
     Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
     Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
 }
@@ -230,7 +239,7 @@ namespace automation::testing {
 void TestOffice::CloseCurrentWindow() {
     // The newest workbook's frame: the current one may be the start centre
     // that an earlier close left.
-    const Reference<css::container::XIndexAccess> frames(office_->Connect()->getFrames(), UNO_QUERY_THROW);
+    const Reference<css::container::XIndexAccess> frames(Desktop()->getFrames(), UNO_QUERY_THROW);
     Reference<css::frame::XFrame> frame;
     for (sal_Int32 i = frames->getCount() - 1; i >= 0 && !frame.is(); --i) {
         const Reference<css::frame::XFrame> candidate(frames->getByIndex(i), UNO_QUERY_THROW);

@@ -56,6 +56,8 @@ public:
     void CloseCurrentWindow();
 
 private:
+    css::uno::Reference<css::frame::XDesktop2> Desktop();
+
     std::string folder_;
     int displayPid_ = -1;
     calc::OfficeSettings settings_;
