@@ -2,10 +2,10 @@
 // spreadsheet application, gone when it returns, also on failure.
 #include "export/excel_export.h"
 #include "export/office_wait.h"
-#include "platform/busy_cursor.h"
 #include "tests/platform/automation/recording_server.h"
 #include "tests/window/box_watcher.h"
 #include "tests/window/main_window_fixture.h"
+#include "window/export_wait.h"
 
 #include <QGuiApplication>
 
@@ -19,7 +19,7 @@ protected:
         MainWindowTest::SetUp();
         // After the application object's start, which registers the real one.
         recording = automation::testing::RegisterRecordingServer();
-        bazis::SetOfficeWaitIndicator(ui::SetBusyCursor);
+        ShowExportWaits(form);
         recording->whileCalled = [this] {
             const QCursor* cursor = QGuiApplication::overrideCursor();
             shapes.insert(cursor ? cursor->shape() : Qt::BlankCursor);

@@ -24,9 +24,10 @@ namespace {
 
 using css::uno::Reference;
 
-// A first start with a new user profile takes a few seconds; a slow machine
-// is given ample time.
-constexpr auto kStartTimeout = std::chrono::seconds(60);
+// A first start with a new user profile took 5–13 s on a loaded two-core
+// machine; this leaves more than twice that before the office counts as not
+// answering.
+constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kStartPoll = std::chrono::milliseconds(50);
 
 std::string FileUrl(const std::filesystem::path& path) { return "file://" + path.string(); }
