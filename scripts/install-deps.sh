@@ -14,6 +14,10 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
   # headless window tests, end-to-end test and screenshots
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # a window manager for the end-to-end test of the export
+  openbox
+  # the busy cursor pushed to the X server at once
+  libxcb1-dev
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK

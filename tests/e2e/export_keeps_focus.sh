@@ -9,15 +9,6 @@ set -euo pipefail
 
 PROGRAM=$1
 PIPE=bazis_calc
-if ls /tmp/OSL_PIPE_"$(id -u)"_*"$PIPE" >/dev/null 2>&1 && [ -n "$(ls /tmp/OSL_PIPE_"$(id -u)"_*"$PIPE")" ]; then
-  for socket in /tmp/OSL_PIPE_"$(id -u)"_*"$PIPE"; do
-    if timeout 2 python3 -c 'import socket,sys; s=socket.socket(socket.AF_UNIX); s.connect(sys.argv[1])' "$socket" 2>/dev/null; then
-      echo "SKIP: an office of this user listens on $PIPE"
-      exit 77
-    fi
-  done
-fi
-
 WM_PID=
 # The office the program started: the processes told to listen on the pipe
 # whose home is this test's.
@@ -25,10 +16,22 @@ office_pids() {
   local entry pid
   for entry in /proc/[0-9]*; do
     pid=${entry#/proc/}
-    tr '\0' '\n' <"$entry/cmdline" 2>/dev/null | grep -q "pipe,name=$PIPE;" || continue
-    tr '\0' '\n' <"$entry/environ" 2>/dev/null | grep -qx "HOME=$HOME" && echo "$pid"
+    { tr '\0' '\n' <"$entry/cmdline"; } 2>/dev/null | grep -q "pipe,name=$PIPE;" || continue
+    { tr '\0' '\n' <"$entry/environ"; } 2>/dev/null | grep -qx "HOME=$HOME" && echo "$pid"
   done
 }
+listening_anywhere() {
+  local entry
+  for entry in /proc/[0-9]*; do
+    [ -O "$entry" ] || continue
+    { tr '\0' '\n' <"$entry/cmdline"; } 2>/dev/null | grep -q "pipe,name=$PIPE;" && return 0
+  done
+  return 1
+}
+if listening_anywhere; then
+  echo "SKIP: an office of this user listens on $PIPE"
+  exit 77
+fi
 e2e_cleanup() {
   local pid
   for pid in $(office_pids); do kill -9 "$pid" 2>/dev/null || true; done

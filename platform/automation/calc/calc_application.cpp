@@ -2,6 +2,8 @@
 #include "platform/automation/calc/calc_objects.h"
 
 #include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 
 namespace automation::calc {
@@ -43,11 +45,21 @@ private:
     // from the program at every block.
     void Show(bool visible) {
         if (visible && shown_) return;
-        const Reference<css::frame::XFrame> frame(desktop_->getCurrentFrame(), css::uno::UNO_QUERY);
+        const Reference<css::frame::XFrame> frame = ShownFrame();
         shown_ = visible;
         if (!frame.is()) return;
         const Reference<css::awt::XWindow2> window(frame->getContainerWindow(), css::uno::UNO_QUERY_THROW);
         if (window->isVisible() != visible) window->setVisible(visible);
+    }
+
+    // The office's current window, or, when none is current (the program's
+    // workbooks open without becoming current), the newest.
+    Reference<css::frame::XFrame> ShownFrame() {
+        if (Reference<css::frame::XFrame> current = desktop_->getCurrentFrame(); current.is()) return current;
+        const Reference<css::container::XIndexAccess> frames(desktop_->getFrames(), css::uno::UNO_QUERY_THROW);
+        const sal_Int32 count = frames->getCount();
+        if (count == 0) return {};
+        return Reference<css::frame::XFrame>(frames->getByIndex(count - 1), css::uno::UNO_QUERY);
     }
 
     Reference<css::frame::XDesktop2> desktop_;

@@ -4,6 +4,7 @@
 #include "platform/automation/calc/uno_text.h"
 #include "platform/automation/error.h"
 
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
@@ -104,8 +105,18 @@ std::vector<pid_t> OfficeProcesses(const std::string& pipeName) {
     return found;
 }
 
+// The newest workbook: the one opened last, whichever window the office
+// counts as current (workbooks the program opens are not made current).
 Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDesktop2>& desktop) {
-    return Reference<css::frame::XModel>(desktop->getCurrentComponent(), UNO_QUERY_THROW);
+    const Reference<css::container::XIndexAccess> frames(desktop->getFrames(), UNO_QUERY_THROW);
+    for (sal_Int32 i = frames->getCount() - 1; i >= 0; --i) {
+        const Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::frame::XController> controller = frame->getController();
+        if (!controller.is()) continue;
+        const Reference<css::frame::XModel> model = controller->getModel();
+        if (Reference<css::sheet::XSpreadsheetDocument>(model, css::uno::UNO_QUERY).is()) return model;
+    }
+    throw std::runtime_error("no workbook is open");
 }
 
 }  // namespace
@@ -226,6 +237,12 @@ std::string TestOffice::Content(int col, int row) {
 
 double TestOffice::Value(int col, int row) { return CurrentSheet()->getCellByPosition(col, row)->getValue(); }
 
+bool TestOffice::WorkbookWindowVisible() {
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
+    return Reference<css::awt::XWindow2>(document->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW)
+        ->isVisible();
+}
+
 void TestOffice::CloseCurrentDocument() {
     const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
     Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
@@ -237,23 +254,14 @@ void TestOffice::CloseCurrentDocument() {
 namespace automation::testing {
 
 void TestOffice::CloseCurrentWindow() {
-    // The newest workbook's frame: the current one may be the start centre
-    // that an earlier close left.
-    const Reference<css::container::XIndexAccess> frames(Desktop()->getFrames(), UNO_QUERY_THROW);
-    Reference<css::frame::XFrame> frame;
-    for (sal_Int32 i = frames->getCount() - 1; i >= 0 && !frame.is(); --i) {
-        const Reference<css::frame::XFrame> candidate(frames->getByIndex(i), UNO_QUERY_THROW);
-        const Reference<css::frame::XController> controller = candidate->getController();
-        if (controller.is() && Reference<css::sheet::XSpreadsheetDocument>(controller->getModel(), css::uno::UNO_QUERY).is())
-            frame = candidate;
-    }
-    if (!frame.is()) throw std::runtime_error("no workbook to close");
-    Reference<css::util::XModifiable>(frame->getController()->getModel(), UNO_QUERY_THROW)->setModified(false);
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
+    Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
+    const Reference<css::frame::XDispatchProvider> frame(document->getCurrentController()->getFrame(), UNO_QUERY_THROW);
     css::util::URL command;
     command.Complete = command.Main = ".uno:CloseWin";
     command.Protocol = ".uno:";
     command.Path = "CloseWin";
-    Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW)->queryDispatch(command, "_self", 0)->dispatch(command, {});
+    frame->queryDispatch(command, "_self", 0)->dispatch(command, {});
 }
 
 }  // namespace automation::testing

@@ -48,6 +48,9 @@ public:
     std::string Content(int col, int row);
     double Value(int col, int row);
 
+    // Whether the newest workbook's window is shown.
+    bool WorkbookWindowVisible();
+
     // Closes the current document as the user would, without saving.
     void CloseCurrentDocument();
     // Closes the current document's window as its close button does, without
