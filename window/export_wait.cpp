@@ -2,6 +2,7 @@
 
 #include "export/office_wait.h"
 #include "platform/busy_cursor.h"
+#include "platform/window_activation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,8 +37,7 @@ private:
     // keep the keyboard they take.
     void ReclaimIfLost() {
         if (QApplication::activeWindow() || !window_->isVisible()) return;
-        window_->raise();
-        window_->activateWindow();
+        ui::ActivateWindowAgain(window_);
     }
 
     QWidget* window_;

@@ -83,6 +83,9 @@ click 364 28
 # The first dumped step starts the office and a new workbook.
 click_cell 1 1
 poll 90 office_shown || fail "the office's workbook was not shown"
+# The new workbook's window appears while the export still runs; once the
+# export is done the program's window is active again, and stays so.
+poll 5 program_active || fail "the program's window did not get the screen back after the first dump"
 stays_active || fail "the office took the screen at the first dump (active: $(xdotool getactivewindow getwindowname))"
 
 click_cell 2 2
