@@ -8,8 +8,8 @@
 namespace bazis {
 
 // The table as one block for the sheet: an array one row and one column
-// larger than the table, element [r, c] the text of cell (c, r) and the extra
-// row and column empty.
+// larger than the table, element [r, c] the sheet value of cell (c, r) (see
+// SheetValue) and the extra row and column empty.
 automation::VariantArray BlockArray(const Tableau& table);
 
 // The address of a block of the table starting at sheet row firstRow

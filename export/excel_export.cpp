@@ -1,6 +1,7 @@
 #include "export/excel_export.h"
 
 #include "export/excel_block.h"
+#include "export/office_wait.h"
 #include "platform/automation/error.h"
 #include "platform/automation/member_call.h"
 #include "platform/automation/registry.h"
@@ -31,6 +32,7 @@ void StartWorkbook() {
 }  // namespace
 
 void ExportToExcel(const Tableau& table) {
+    const OfficeWait wait;
     ExcelApp = automation::AttachOrCreate("Excel.Application");
     if (DumpCount == 0) StartWorkbook();
 

@@ -18,6 +18,10 @@ PACKAGES=(
   at-spi2-core dbus-x11 python3-pyatspi
   # the UI monkey closes the window as a window manager would (Python ctypes)
   python3
+  # a window manager for the end-to-end test of the export
+  openbox
+  # the busy cursor pushed to the X server at once
+  libxcb1-dev
   # decimal separator from the Hungarian locale
   locales
   # spreadsheet export: LibreOffice Calc driven over UNO, and its SDK

@@ -3,6 +3,7 @@
 #include "export/excel_export.h"
 #include "platform/application.h"
 #include "window/decimal_separator.h"
+#include "window/export_wait.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     FollowLocaleDecimalSeparator();
     application.Initialize();
     application.CreateForm(Form1);
+    ShowExportWaits(Form1);
     application.Run();
     // The spreadsheet references go before the automation runtime shuts down.
     bazis::ReleaseExcel();

@@ -27,7 +27,7 @@ Variant::Variant(ObjectRef object) {
 namespace {
 
 template <typename T>
-const T& Held(const std::variant<std::monostate, bool, std::string, ObjectRef, VariantArray>& value) {
+const T& Held(const std::variant<std::monostate, bool, double, std::string, ObjectRef, VariantArray>& value) {
     if (const T* held = std::get_if<T>(&value)) return *held;
     throw Error(TypeMismatchText());
 }
@@ -35,6 +35,7 @@ const T& Held(const std::variant<std::monostate, bool, std::string, ObjectRef, V
 }  // namespace
 
 bool Variant::AsBoolean() const { return Held<bool>(value_); }
+double Variant::AsNumber() const { return Held<double>(value_); }
 const std::string& Variant::AsText() const { return Held<std::string>(value_); }
 const ObjectRef& Variant::AsObject() const { return Held<ObjectRef>(value_); }
 const VariantArray& Variant::AsArray() const { return Held<VariantArray>(value_); }

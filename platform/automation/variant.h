@@ -37,14 +37,15 @@ private:
     std::vector<Variant> elements_;
 };
 
-// The value of a late-bound call: empty, a Boolean, a text (UTF-8), an object
-// reference or an array of variants.
+// The value of a late-bound call: empty, a Boolean, a number, a text (UTF-8),
+// an object reference or an array of variants.
 class Variant {
 public:
-    enum class Kind { Empty, Boolean, Text, Object, Array };
+    enum class Kind { Empty, Boolean, Number, Text, Object, Array };
 
     Variant() = default;
     Variant(bool value) : value_(value) {}
+    Variant(double value) : value_(value) {}
     Variant(std::string text) : value_(std::move(text)) {}
     Variant(const char* text) : value_(std::string(text)) {}
     Variant(ObjectRef object);
@@ -55,6 +56,7 @@ public:
 
     // Each throws automation::Error when the variant holds another kind.
     bool AsBoolean() const;
+    double AsNumber() const;
     const std::string& AsText() const;
     const ObjectRef& AsObject() const;
     const VariantArray& AsArray() const;
@@ -65,7 +67,7 @@ public:
     bool operator==(const Variant&) const;
 
 private:
-    std::variant<std::monostate, bool, std::string, ObjectRef, VariantArray> value_;
+    std::variant<std::monostate, bool, double, std::string, ObjectRef, VariantArray> value_;
 };
 
 }  // namespace automation

@@ -1,5 +1,7 @@
 #include "export/excel_export.h"
 
+#include "engine/number_text.h"
+
 #include "platform/automation/error.h"
 #include "tests/platform/automation/recording_server.h"
 
@@ -102,6 +104,23 @@ TEST_P(BlockTest, ArrayHoldsEveryCellTextAndAnEmptyExtraRowAndColumn) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BlockTest,
                          ::testing::Values(BlockCase{1, 1, "A1:b1"}, BlockCase{3, 4, "A1:e3"},
                                            BlockCase{15, 15, "A1:p15"}, BlockCase{16, 16, "A1:q16"}));
+
+TEST_F(ExportTest, NumberCellsGoAsNumbersLabelsAndOtherTextsAsTexts) {
+    SetDecimalSeparator(',');
+    Tableau table = Table(1, 2);
+    table.SetCell(1, 1, "-1,5");
+    table.SetCell(2, 1, "=1+1");
+    ExportToExcel(table);
+    SetDecimalSeparator('.');
+
+    ASSERT_EQ(recording->arrays.size(), 1u);
+    const automation::VariantArray& array = recording->arrays[0];
+    EXPECT_EQ(array.At(0, 0), automation::Variant(""));
+    EXPECT_EQ(array.At(0, 1), automation::Variant("a"));
+    EXPECT_EQ(array.At(1, 0), automation::Variant("e1"));
+    EXPECT_EQ(array.At(1, 1), automation::Variant(-1.5));
+    EXPECT_EQ(array.At(1, 2), automation::Variant("=1+1"));
+}
 
 TEST_F(ExportTest, DumpsGoOneUnderTheOtherIntoTheSameSheet) {
     const Tableau table = Table(2, 3);

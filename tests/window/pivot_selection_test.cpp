@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/number_text.h"
 #include "engine/pivot.h"
 #include "export/excel_export.h"
 #include "tests/platform/automation/recording_server.h"
@@ -211,7 +212,12 @@ TEST_F(PivotSelection, ACountChangeInPivotModeNeverPerformsAStep) {
 Texts BlockTexts(const automation::VariantArray& block) {
     Texts texts(block.Rows() - 1);
     for (int r = 0; r + 1 < block.Rows(); ++r)
-        for (int c = 0; c + 1 < block.Cols(); ++c) texts[r].push_back(block.At(r, c).AsText());
+        for (int c = 0; c + 1 < block.Cols(); ++c) {
+            // Number cells go as numbers: read back in the program's own form.
+            const automation::Variant& cell = block.At(r, c);
+            texts[r].push_back(cell.GetKind() == automation::Variant::Kind::Number ? bazis::FormatNumber(cell.AsNumber())
+                                                                                   : cell.AsText());
+        }
     return texts;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/automation/calc/calc_object.h"
 #include "platform/automation/calc/calc_objects.h"
 
-#include <com/sun/star/awt/XTopWindow.hpp>
-#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 
 namespace automation::calc {
@@ -38,18 +39,31 @@ private:
         return std::nullopt;
     }
 
-    // Shows (or hides) the window of the office's current document and brings
-    // it to the front.
+    // Shows (or hides) the window of the office's current document; new
+    // workbooks open shown. Once shown, setting it visible again does
+    // nothing: raising the window would take the screen and the keyboard
+    // from the program at every block.
     void Show(bool visible) {
-        const Reference<css::frame::XFrame> frame(desktop_->getCurrentFrame(), css::uno::UNO_QUERY);
+        if (visible && shown_) return;
+        const Reference<css::frame::XFrame> frame = ShownFrame();
+        shown_ = visible;
         if (!frame.is()) return;
-        const Reference<css::awt::XWindow> window = frame->getContainerWindow();
-        window->setVisible(visible);
-        if (!visible) return;
-        if (const Reference<css::awt::XTopWindow> top(window, css::uno::UNO_QUERY); top.is()) top->toFront();
+        const Reference<css::awt::XWindow2> window(frame->getContainerWindow(), css::uno::UNO_QUERY_THROW);
+        if (window->isVisible() != visible) window->setVisible(visible);
+    }
+
+    // The office's current window, or, when none is current (the program's
+    // workbooks open without becoming current), the newest.
+    Reference<css::frame::XFrame> ShownFrame() {
+        if (Reference<css::frame::XFrame> current = desktop_->getCurrentFrame(); current.is()) return current;
+        const Reference<css::container::XIndexAccess> frames(desktop_->getFrames(), css::uno::UNO_QUERY_THROW);
+        const sal_Int32 count = frames->getCount();
+        if (count == 0) return {};
+        return Reference<css::frame::XFrame>(frames->getByIndex(count - 1), css::uno::UNO_QUERY);
     }
 
     Reference<css::frame::XDesktop2> desktop_;
+    bool shown_ = false;
 };
 
 }  // namespace

@@ -4,11 +4,17 @@
 
 namespace automation::calc {
 
-ObjectRef CalcServer::Active() {
-    css::uno::Reference<css::frame::XDesktop2> desktop = office_.Connect();
-    return desktop.is() ? MakeApplication(std::move(desktop)) : nullptr;
-}
+ObjectRef CalcServer::Active() { return ApplicationOf(office_.Connect()); }
 
-ObjectRef CalcServer::Create() { return MakeApplication(office_.Start()); }
+ObjectRef CalcServer::Create() { return ApplicationOf(office_.Start()); }
+
+ObjectRef CalcServer::ApplicationOf(css::uno::Reference<css::frame::XDesktop2> desktop) {
+    if (!desktop.is()) return nullptr;
+    if (desktop != desktop_ || !application_) {
+        desktop_ = desktop;
+        application_ = MakeApplication(std::move(desktop));
+    }
+    return application_;
+}
 
 }  // namespace automation::calc

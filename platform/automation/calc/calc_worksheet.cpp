@@ -1,5 +1,6 @@
 #include "platform/automation/calc/calc_object.h"
 #include "platform/automation/calc/calc_objects.h"
+#include "platform/automation/calc/range_address.h"
 #include "platform/automation/calc/uno_text.h"
 #include "platform/automation/error.h"
 
@@ -18,13 +19,14 @@ using css::uno::Sequence;
 enum Member : MemberId { kName, kRange };
 const MemberTable kMembers{"Name", "Range"};
 
-// A cell value for the office. Texts go in as texts, never as formulas or
-// numbers. An empty element clears its cell: as an empty text, for the
-// office takes no void values here.
+// A cell value for the office. Numbers go in as numbers; texts as texts,
+// never as formulas or numbers. An empty element clears its cell: as an empty
+// text, for the office takes no void values here.
 Any CellValue(const Variant& value) {
     switch (value.GetKind()) {
     case Variant::Kind::Empty: return Any(rtl::OUString());
     case Variant::Kind::Boolean: return Any(value.AsBoolean());
+    case Variant::Kind::Number: return Any(value.AsNumber());
     case Variant::Kind::Text: return Any(ToOffice(value.AsText()));
     default: throw Error(TypeMismatchText());
     }
@@ -70,11 +72,20 @@ private:
     }
 
     void PutRange(const std::string& address, const Variant& value) {
-        const Reference<css::table::XCellRange> range = sheet_->getCellRangeByName(ToOffice(address));
-        const css::table::CellRangeAddress bounds =
-            Reference<css::sheet::XCellRangeAddressable>(range, css::uno::UNO_QUERY_THROW)->getRangeAddress();
-        const int rows = bounds.EndRow - bounds.StartRow + 1;
-        const int cols = bounds.EndColumn - bounds.StartColumn + 1;
+        Reference<css::table::XCellRange> range;
+        RangeBounds bounds{};
+        if (const std::optional<RangeBounds> parsed = ParseRangeAddress(address)) {
+            bounds = *parsed;
+            range = sheet_->getCellRangeByPosition(bounds.startCol, bounds.startRow, bounds.endCol, bounds.endRow);
+        } else {
+            // Another form of address is the office's to read.
+            range = sheet_->getCellRangeByName(ToOffice(address));
+            const css::table::CellRangeAddress read =
+                Reference<css::sheet::XCellRangeAddressable>(range, css::uno::UNO_QUERY_THROW)->getRangeAddress();
+            bounds = {read.StartColumn, read.StartRow, read.EndColumn, read.EndRow};
+        }
+        const int rows = bounds.endRow - bounds.startRow + 1;
+        const int cols = bounds.endCol - bounds.startCol + 1;
         Reference<css::sheet::XCellRangeData>(range, css::uno::UNO_QUERY_THROW)->setDataArray(RangeValues(value, rows, cols));
     }
 

@@ -9,6 +9,7 @@
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -23,9 +24,10 @@ namespace {
 
 using css::uno::Reference;
 
-// A first start with a new user profile takes a few seconds; a slow machine
-// is given ample time.
-constexpr auto kStartTimeout = std::chrono::seconds(60);
+// A first start with a new user profile took 5–13 s on a loaded two-core
+// machine; this leaves more than twice that before the office counts as not
+// answering.
+constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kStartPoll = std::chrono::milliseconds(50);
 
 std::string FileUrl(const std::filesystem::path& path) { return "file://" + path.string(); }
@@ -35,6 +37,7 @@ std::string FileUrl(const std::filesystem::path& path) { return "file://" + path
 Office::Office(OfficeSettings settings) : settings_(std::move(settings)) {}
 
 Office::~Office() {
+    desktop_.clear();
     if (!local_.is()) return;
     try {
         Reference<css::lang::XComponent>(local_, css::uno::UNO_QUERY_THROW)->dispose();
@@ -57,7 +60,25 @@ Reference<css::uno::XComponentContext> Office::Local() {
     return local_;
 }
 
+// Every new connection costs the office a bridge and a thread; one answering
+// call tells that the kept one still works (a closed or killed office fails
+// it at once).
 Reference<css::frame::XDesktop2> Office::Connect() {
+    if (desktop_.is()) {
+        try {
+            desktop_->getCurrentFrame();
+            return desktop_;
+        } catch (const css::uno::RuntimeException&) {
+            desktop_.clear();
+        }
+    }
+    desktop_ = Resolve();
+    return desktop_;
+}
+
+void Office::Disconnect() { desktop_.clear(); }
+
+Reference<css::frame::XDesktop2> Office::Resolve() {
     const Reference<css::uno::XComponentContext> local = Local();
     const rtl::OUString url = ToOffice("uno:pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext");
     return OfficeCall([&]() -> Reference<css::frame::XDesktop2> {

@@ -17,7 +17,8 @@ struct OfficeSettings {
 };
 
 // The connection to the office over its pipe. The local side of the bridge
-// is set up on first use and shut down with this object.
+// is set up on first use and shut down with this object; the connection is
+// kept and used again while the office answers on it.
 class Office {
 public:
     explicit Office(OfficeSettings settings);
@@ -29,15 +30,20 @@ public:
     // listens. Throws automation::Error when the local bridge cannot be set up.
     css::uno::Reference<css::frame::XDesktop2> Connect();
 
+    // Drops the kept connection, so that the next Connect makes a new one.
+    void Disconnect();
+
     // Starts the office listening on the pipe and connects to it. Throws
     // automation::Error when it cannot be started or does not answer.
     css::uno::Reference<css::frame::XDesktop2> Start();
 
 private:
     css::uno::Reference<css::uno::XComponentContext> Local();
+    css::uno::Reference<css::frame::XDesktop2> Resolve();
 
     OfficeSettings settings_;
     css::uno::Reference<css::uno::XComponentContext> local_;
+    css::uno::Reference<css::frame::XDesktop2> desktop_;
 };
 
 }  // namespace automation::calc

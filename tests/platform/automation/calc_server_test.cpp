@@ -3,8 +3,6 @@
 #include "platform/automation/member_call.h"
 #include "tests/platform/automation/test_office.h"
 
-#include <com/sun/star/awt/XWindow2.hpp>
-#include <com/sun/star/frame/XFrame.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -77,15 +75,12 @@ TEST_F(CalcServerTest, RangeTakesTextsAsTheyStandIntoALowerCaseAddress) {
 TEST_F(CalcServerTest, VisibleShowsTheDocumentWindow) {
     const Variant app = AttachOrCreate("Excel.Application");
     NewSheet(app);
-    const auto window = [] {
-        const css::uno::Reference<css::frame::XDesktop2> desktop = calc::Office(office->Settings()).Connect();
-        return css::uno::Reference<css::awt::XWindow2>(desktop->getCurrentFrame()->getContainerWindow(),
-                                                       css::uno::UNO_QUERY_THROW);
-    };
+    // A new workbook opens shown.
+    EXPECT_TRUE(office->WorkbookWindowVisible());
     Put(app, "Visible", false);
-    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(office->WorkbookWindowVisible());
     Put(app, "Visible", true);
-    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(office->WorkbookWindowVisible());
     Put(app, "UserControl", true);
 }
 

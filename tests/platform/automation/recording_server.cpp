@@ -12,6 +12,7 @@ std::string Shown(const Variant& value) {
     switch (value.GetKind()) {
     case Variant::Kind::Empty: return "empty";
     case Variant::Kind::Boolean: return value.AsBoolean() ? "true" : "false";
+    case Variant::Kind::Number: return std::to_string(value.AsNumber());
     case Variant::Kind::Text: return value.AsText();
     case Variant::Kind::Object: return NameOf(value);
     case Variant::Kind::Array:
@@ -63,6 +64,7 @@ public:
         if (resolved_ != member) line += " (stale id)";
         resolved_.reset();
         recording_->calls.push_back(line);
+        if (recording_->whileCalled) recording_->whileCalled();
         if (recording_->failing.contains(call)) throw Error(recording_->failure);
         const auto handed = kind_.handsOut.find(memberName);
         if (kind == CallKind::PropertyPut || handed == kind_.handsOut.end()) return Variant();
@@ -100,6 +102,7 @@ public:
 private:
     void Record(const std::string& call) {
         recording_->calls.push_back(call);
+        if (recording_->whileCalled) recording_->whileCalled();
         if (recording_->failing.contains(call)) throw Error(recording_->failure);
     }
 

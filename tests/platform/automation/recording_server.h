@@ -2,6 +2,7 @@
 
 #include "platform/automation/registry.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,8 @@ struct Recording {
     // description as the application's own.
     std::set<std::string> failing;
     std::string failure = "A táblázatkezelő hibát jelzett";
+    // Run at every call, after it is recorded, as the application works on it.
+    std::function<void()> whileCalled;
 
     std::map<std::string, int> handedOut;
 };

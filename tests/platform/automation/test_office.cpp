@@ -4,9 +4,14 @@
 #include "platform/automation/calc/uno_text.h"
 #include "platform/automation/error.h"
 
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XDispatch.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
@@ -100,11 +105,30 @@ std::vector<pid_t> OfficeProcesses(const std::string& pipeName) {
     return found;
 }
 
+// The newest workbook: the one opened last, whichever window the office
+// counts as current (workbooks the program opens are not made current).
 Reference<css::frame::XModel> CurrentDocument(const Reference<css::frame::XDesktop2>& desktop) {
-    return Reference<css::frame::XModel>(desktop->getCurrentComponent(), UNO_QUERY_THROW);
+    const Reference<css::container::XIndexAccess> frames(desktop->getFrames(), UNO_QUERY_THROW);
+    for (sal_Int32 i = frames->getCount() - 1; i >= 0; --i) {
+        const Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::frame::XController> controller = frame->getController();
+        if (!controller.is()) continue;
+        const Reference<css::frame::XModel> model = controller->getModel();
+        if (Reference<css::sheet::XSpreadsheetDocument>(model, css::uno::UNO_QUERY).is()) return model;
+    }
+    throw std::runtime_error("no workbook is open");
 }
 
 }  // namespace
+
+// The test keeps no connection between questions: the office's objects are
+// one proxy each in this process, so a desktop kept here could be one that a
+// server under test made, on a connection that server has since shut down.
+Reference<css::frame::XDesktop2> TestOffice::Desktop() {
+    const Reference<css::frame::XDesktop2> desktop = office_->Connect();
+    office_->Disconnect();
+    return desktop;
+}
 
 TestOffice::TestOffice() {
     char folder[] = "/tmp/bazis-office-XXXXXX";
@@ -138,7 +162,7 @@ void TestOffice::StartOffice() {
 
 bool TestOffice::Listening() {
     try {
-        return office_->Connect().is();
+        return Desktop().is();
     } catch (const Error&) {
         return false;  // an office on its way out
     }
@@ -146,7 +170,7 @@ bool TestOffice::Listening() {
 
 void TestOffice::StopOffice() {
     try {
-        const Reference<css::frame::XDesktop2> desktop = office_->Connect();
+        const Reference<css::frame::XDesktop2> desktop = Desktop();
         if (!desktop.is()) return;
         const Reference<css::container::XEnumeration> documents = desktop->getComponents()->createEnumeration();
         while (documents->hasMoreElements()) {
@@ -168,15 +192,22 @@ void TestOffice::StopOffice() {
     for (const pid_t pid : OfficeProcesses(settings_.pipeName)) kill(pid, SIGKILL);
 }
 
+void TestOffice::KillOffice() {
+    for (const pid_t pid : OfficeProcesses(settings_.pipeName)) kill(pid, SIGKILL);
+    WaitFor([this] { return OfficeProcesses(settings_.pipeName).empty(); }, std::chrono::seconds(30));
+    // The killed office leaves its lock on the profile; the next start
+    // checks it against the running processes.
+}
+
 int TestOffice::DocumentCount() {
-    const Reference<css::container::XEnumeration> documents = office_->Connect()->getComponents()->createEnumeration();
+    const Reference<css::container::XEnumeration> documents = Desktop()->getComponents()->createEnumeration();
     int count = 0;
     for (; documents->hasMoreElements(); documents->nextElement()) ++count;
     return count;
 }
 
 Reference<css::sheet::XSpreadsheet> TestOffice::CurrentSheet() {
-    const Reference<css::sheet::XSpreadsheetView> view(CurrentDocument(office_->Connect())->getCurrentController(),
+    const Reference<css::sheet::XSpreadsheetView> view(CurrentDocument(Desktop())->getCurrentController(),
                                                        UNO_QUERY_THROW);
     return view->getActiveSheet();
 }
@@ -195,10 +226,42 @@ bool TestOffice::IsTextOrEmpty(int col, int row) {
     return type == css::table::CellContentType_TEXT || type == css::table::CellContentType_EMPTY;
 }
 
+std::string TestOffice::Content(int col, int row) {
+    switch (CurrentSheet()->getCellByPosition(col, row)->getType()) {
+    case css::table::CellContentType_EMPTY: return "empty";
+    case css::table::CellContentType_VALUE: return "number";
+    case css::table::CellContentType_TEXT: return "text";
+    default: return "formula";
+    }
+}
+
+double TestOffice::Value(int col, int row) { return CurrentSheet()->getCellByPosition(col, row)->getValue(); }
+
+bool TestOffice::WorkbookWindowVisible() {
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
+    return Reference<css::awt::XWindow2>(document->getCurrentController()->getFrame()->getContainerWindow(), UNO_QUERY_THROW)
+        ->isVisible();
+}
+
 void TestOffice::CloseCurrentDocument() {
-    const Reference<css::frame::XModel> document = CurrentDocument(office_->Connect());
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
     Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
     Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+}
+
+}  // namespace automation::testing
+
+namespace automation::testing {
+
+void TestOffice::CloseCurrentWindow() {
+    const Reference<css::frame::XModel> document = CurrentDocument(Desktop());
+    Reference<css::util::XModifiable>(document, UNO_QUERY_THROW)->setModified(false);
+    const Reference<css::frame::XDispatchProvider> frame(document->getCurrentController()->getFrame(), UNO_QUERY_THROW);
+    css::util::URL command;
+    command.Complete = command.Main = ".uno:CloseWin";
+    command.Protocol = ".uno:";
+    command.Path = "CloseWin";
+    frame->queryDispatch(command, "_self", 0)->dispatch(command, {});
 }
 
 }  // namespace automation::testing

@@ -32,6 +32,8 @@ public:
     // Marks every document unmodified, ends the office and waits until it
     // has gone.
     void StopOffice();
+    // Kills the office at once, as a crash would, and waits until it has gone.
+    void KillOffice();
 
     // What is open in the office.
     int DocumentCount();
@@ -41,11 +43,24 @@ public:
     // a text (not a number or a formula) or nothing.
     std::string Text(int col, int row);
     bool IsTextOrEmpty(int col, int row);
+    // What the cell at (col, row) holds: "empty", "number", "text" or
+    // "formula"; and its number.
+    std::string Content(int col, int row);
+    double Value(int col, int row);
+
+    // Whether the newest workbook's window is shown.
+    bool WorkbookWindowVisible();
 
     // Closes the current document as the user would, without saving.
     void CloseCurrentDocument();
+    // Closes the current document's window as its close button does, without
+    // saving: the office's own close command, which puts its start centre in
+    // place of the last document.
+    void CloseCurrentWindow();
 
 private:
+    css::uno::Reference<css::frame::XDesktop2> Desktop();
+
     std::string folder_;
     int displayPid_ = -1;
     calc::OfficeSettings settings_;
