@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <spawn.h>
 #include <stdexcept>
@@ -153,11 +154,19 @@ TestOffice::~TestOffice() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+// Now and then, on a loaded machine, a first start with a new profile ends
+// before the office listens; a second start then comes up.
 void TestOffice::StartOffice() {
-    calc::StartDetached({settings_.program, "--nologo", "--norestore", "--nodefault",
-                         "--accept=pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext"});
-    if (!WaitFor([this] { return Listening(); }, std::chrono::seconds(120)))
-        throw std::runtime_error("the office does not answer");
+    constexpr int kStarts = 3;
+    for (int start = 1; start <= kStarts; ++start) {
+        calc::StartDetached({settings_.program, "--nologo", "--norestore", "--nodefault",
+                             "--accept=pipe,name=" + settings_.pipeName + ";urp;StarOffice.ComponentContext"});
+        const auto ended = [this] { return OfficeProcesses(settings_.pipeName).empty(); };
+        if (!WaitFor([&] { return Listening() || ended(); }, std::chrono::seconds(120))) break;
+        if (Listening()) return;
+        std::cerr << "the office ended before it answered (start " << start << " of " << kStarts << ")\n";
+    }
+    throw std::runtime_error("the office does not answer");
 }
 
 bool TestOffice::Listening() {
