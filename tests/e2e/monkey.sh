@@ -73,12 +73,16 @@ add_event() {
 
 program_runs() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended (seed $SEED)"; }
 
-# Closes every box and menu that is open, with Return or Escape.
+# Closes every box and menu that is open, with Return or Escape. Events sent
+# while the sanitized program was busy may open one box after another; that
+# is no fault as long as each box closes and the stream ends.
 close_boxes() {
-  local box tries=0 keys=(Return Escape)
+  local box last="" same=0 tries=0 keys=(Return Escape) deadline=$((SECONDS + 60))
   while box=$(xdotool search --onlyvisible --name "^(Warning|$TITLE)\$" 2>/dev/null | head -n 1) &&
     [ -n "$box" ]; do
-    ((++tries > 20)) && fail "a box would not close (seed $SEED)"
+    ((++tries))
+    if [ "$box" = "$last" ]; then ((++same > 20)) && fail "a box would not close (seed $SEED)"; else same=0; last=$box; fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "boxes kept opening for a minute (seed $SEED)"
     xdotool windowfocus --sync "$box" key "${keys[RANDOM % 2]}" 2>/dev/null || true
     sleep 0.05
   done
