@@ -71,12 +71,8 @@ stays_active() {
 }
 program_active || fail "the program's window is not active at start"
 
-# Two basis rows, three vectors; dump ticked; pivot mode.
-click 113 22
-click 249 22
-click 249 22
-type_cell 1 1 2; type_cell 2 1 1; type_cell 3 1 4
-type_cell 1 2 1; type_cell 2 2 1; type_cell 3 2 3
+# The example table; dump ticked; pivot mode.
+type_example_table
 click 615 16
 click 364 28
 

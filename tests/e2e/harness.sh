@@ -69,6 +69,16 @@ cell_y() { echo $((47 + 24 * $1 + 12)); }
 click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")" "${3:-1}"; }
 type_cell() { click_cell "$1" "$2"; xdotool type --delay 20 -- "$3"; xdotool key Return; }
 
+# Two basis rows and three vectors, sized with the spin edits' up arrows, with
+# rows [2, 1, 4] and [1, 1, 3] typed in.
+type_example_table() {
+  click 113 22
+  click 249 22
+  click 249 22
+  type_cell 1 1 2; type_cell 2 1 1; type_cell 3 1 4
+  type_cell 1 2 1; type_cell 2 2 1; type_cell 3 2 3
+}
+
 visible_box() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 no_box() { ! visible_box '^Warning$' && ! visible_box "^$TITLE\$"; }
 

@@ -19,12 +19,7 @@ white_at() { [ "$(pixel "$HISTORY_X" "$(history_cell_y "$1")")" = "#FFFFFF" ]; }
 no_grid_at() { ! white_at "$1"; }
 [ "$face" != "#FFFFFF" ] || fail "the band under the panel is not empty at start"
 
-# Two basis rows, three vectors: the spin edits' up arrows.
-click 113 22
-click 249 22
-click 249 22
-type_cell 1 1 2; type_cell 2 1 1; type_cell 3 1 4
-type_cell 1 2 1; type_cell 2 2 1; type_cell 3 2 3
+type_example_table
 
 # Pivot mode, then a as e1's successor and b as e2's: each step adds a grid.
 click 364 28
