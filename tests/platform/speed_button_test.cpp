@@ -10,20 +10,30 @@
 
 namespace {
 
-TEST(SpeedButton, ClickRunsOnClickLeavesTheFocusAndNeverStaysPressed) {
+// A shown window with the focus in a line edit beside a speed button that
+// counts its clicks.
+struct ButtonBesideAnEdit {
+    ButtonBesideAnEdit() {
+        button->setGeometry(0, 30, 185, 25);
+        button->OnClick = [this] { ++clicks; };
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) ADD_FAILURE() << "the window was not shown";
+        window.activateWindow();
+        edit->setFocus();
+    }
+
     QWidget window;
-    auto* edit = new QLineEdit(&window);
-    auto* button = new ui::TSpeedButton(&window);
-    button->setGeometry(0, 30, 185, 25);
+    QLineEdit* edit = new QLineEdit(&window);
+    ui::TSpeedButton* button = new ui::TSpeedButton(&window);
     int clicks = 0;
-    button->OnClick = [&] { ++clicks; };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    edit->setFocus();
+};
+
+TEST(SpeedButton, ClickRunsOnClickLeavesTheFocusAndNeverStaysPressed) {
+    ButtonBesideAnEdit form;
+    ui::TSpeedButton* button = form.button;
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_TRUE(form.edit->hasFocus());
     EXPECT_FALSE(button->isDown());
     EXPECT_FALSE(button->isCheckable());
 }
@@ -35,10 +45,6 @@ TEST(SpeedButton, FlatIsTheFramelessLook) {
     EXPECT_TRUE(button.Flat());
     EXPECT_TRUE(button.autoRaise());
 }
-
-}  // namespace
-
-namespace {
 
 TEST(SpeedButton, ReadsAsCheckedExactlyWhileFlatWithTheDescriptionOfItsLook) {
     ui::InstallAccessibility();
@@ -63,21 +69,13 @@ TEST(SpeedButton, ReadsAsCheckedExactlyWhileFlatWithTheDescriptionOfItsLook) {
 
 TEST(SpeedButton, ThePressActionClicksWithoutTakingTheFocus) {
     ui::InstallAccessibility();
-    QWidget window;
-    auto* edit = new QLineEdit(&window);
-    auto* button = new ui::TSpeedButton(&window);
-    int clicks = 0;
-    button->OnClick = [&] { ++clicks; };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    edit->setFocus();
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    ButtonBesideAnEdit form;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form.button);
     ASSERT_NE(reader->actionInterface(), nullptr);
     ASSERT_TRUE(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_TRUE(form.edit->hasFocus());
 }
 
 }  // namespace
