@@ -53,12 +53,13 @@ std::vector<QWidget*> AlignedTo(const std::vector<Placed>& placed, TAlign align)
     return aligned;
 }
 
-int ContentHeightOf(const std::vector<Placed>& placed, QMargins margins) {
+// layoutShift: how far below the top of the contents rectangle the layout starts.
+int ContentHeightOf(const std::vector<Placed>& placed, QMargins margins, int layoutShift) {
     int stacked = margins.top() + margins.bottom();
     int lowestEdge = 0;
     for (const Placed& entry : placed) {
         if (entry.align == alNone) {
-            lowestEdge = std::max(lowestEdge, entry.control->geometry().bottom() + 1);
+            lowestEdge = std::max(lowestEdge, entry.control->geometry().bottom() + 1 - layoutShift);
         } else {
             stacked += entry.control->height();
         }
@@ -66,11 +67,30 @@ int ContentHeightOf(const std::vector<Placed>& placed, QMargins margins) {
     return std::max(stacked, lowestEdge);
 }
 
+// Moves a control only when it is not there already: a layout may hold a
+// thousand controls that stay, and telling Qt about each would cost a pass
+// over their siblings at the next paint.
+void Place(QWidget* control, const QRect& bounds) {
+    if (control->geometry() != bounds) control->setGeometry(bounds);
+}
+
 }  // namespace
 
 AlignedArea::AlignedArea(QWidget* parent) : QWidget(parent) {}
 
-int AlignedArea::ContentHeight() const { return ContentHeightOf(PlacedControls(this), contentsMargins()); }
+void AlignedArea::SetLayoutHeight(int height) { layoutHeight_ = height; }
+
+int AlignedArea::LayoutHeight() const { return layoutHeight_; }
+
+QRect AlignedArea::LayoutRect() const {
+    QRect layout = contentsRect();
+    if (layoutHeight_ > 0) layout.setTop(layout.bottom() + 1 - layoutHeight_);
+    return layout;
+}
+
+int AlignedArea::ContentHeight() const {
+    return ContentHeightOf(PlacedControls(this), contentsMargins(), LayoutRect().top() - contentsRect().top());
+}
 
 void AlignedArea::Realign() {
     if (realigning_) return;
@@ -79,18 +99,18 @@ void AlignedArea::Realign() {
     // repeat it, a whole pass over the children later.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     const std::vector<Placed> placed = PlacedControls(this);
-    emit ContentHeightChanged(ContentHeightOf(placed, contentsMargins()));
+    emit ContentHeightChanged(ContentHeightOf(placed, contentsMargins(), LayoutRect().top() - contentsRect().top()));
 
-    const QRect area = contentsRect();
+    const QRect area = LayoutRect();
     int top = area.top();
     for (QWidget* control : AlignedTo(placed, alTop)) {
-        control->setGeometry(area.left(), top, area.width(), control->height());
+        Place(control, QRect(area.left(), top, area.width(), control->height()));
         top += control->height();
     }
     int bottom = area.bottom() + 1;
     for (QWidget* control : AlignedTo(placed, alBottom)) {
         bottom -= control->height();
-        control->setGeometry(area.left(), bottom, area.width(), control->height());
+        Place(control, QRect(area.left(), bottom, area.width(), control->height()));
     }
     if (isVisible()) {
         for (const Placed& entry : placed) {

@@ -15,8 +15,18 @@ public:
 
     void Realign();
 
+    // Lays the controls out in the lowest `height` pixels of the contents
+    // rectangle instead of the whole of it, so that an area kept taller than
+    // its layout can let the layout grow at its top while everything aligned
+    // to its bottom stays where it is. 0, the default: the whole rectangle.
+    // Takes effect at the next Realign.
+    void SetLayoutHeight(int height);
+    int LayoutHeight() const;
+    QRect LayoutRect() const;
+
     // The height the children need: the aligned stacks plus the lowest edge of
-    // the controls kept at their own place, with the contents margins.
+    // the controls kept at their own place, both from the layout's top, with
+    // the contents margins.
     int ContentHeight() const;
 
 signals:
@@ -30,6 +40,7 @@ protected:
 
 private:
     bool realigning_ = false;
+    int layoutHeight_ = 0;
 };
 
 }  // namespace ui

@@ -2,13 +2,12 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/accessibility.h"
 #include "platform/aligned_area.h"
 #include "platform/caption.h"
+#include "platform/client_scroller.h"
 
 namespace ui {
 
@@ -33,16 +32,10 @@ void ScaleControls(AlignedArea* area, int multiplier, int divisor) {
 
 }  // namespace
 
-TForm::TForm() : scroller_(new QScrollArea(this)), client_(new AlignedArea) {
+TForm::TForm() {
     InstallAccessibility();
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller_->setWidgetResizable(true);
-    scroller_->setWidget(client_);
-    connect(client_, &AlignedArea::ContentHeightChanged, client_, &QWidget::setMinimumHeight);
-
+    client_ = new AlignedArea;
+    scroller_ = new ClientScroller(client_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);

@@ -5,19 +5,14 @@
 #include <functional>
 #include <string>
 
-class QScrollArea;
-
 namespace ui {
 
 class AlignedArea;
+class ClientScroller;
 
-// A top-level window whose client area scrolls vertically, never sideways.
-// Controls of the form have ClientArea() as their parent. While the content
-// fits, the client area is exactly as high as the window's inside and aligned
-// controls stack along its edges; once the aligned controls need more height,
-// a vertical scroll bar appears and the area is exactly as high as they need.
-// Adding a control neither resizes the window nor scrolls it. The window is
-// centred on the screen when first shown.
+// A top-level window whose client area scrolls vertically, never sideways
+// (see ClientScroller). Controls of the form have ClientArea() as their parent.
+// The window is centred on the screen when first shown.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +36,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QScrollArea* scroller_;
-    AlignedArea* client_;
+    AlignedArea* client_ = nullptr;
+    ClientScroller* scroller_ = nullptr;
     bool placed_ = false;
 };
 

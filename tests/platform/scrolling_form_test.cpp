@@ -1,7 +1,9 @@
 #include "platform/form.h"
 
-#include <QScrollArea>
+#include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "platform/panel.h"
 #include "platform/static_text.h"
 #include "platform/string_grid.h"
+#include "tests/support/client_content.h"
 
 namespace {
 
@@ -40,7 +43,8 @@ protected:
         return grid;
     }
 
-    QScrollArea* Scroller() { return form.findChild<QScrollArea*>(); }
+    ui::ClientScroller* Scroller() { return testing_support::ClientView(form); }
+    QRect Placed(const QWidget* control) { return testing_support::InContent(form, control); }
 
     ui::TForm form;
     ui::TPanel* panel = nullptr;
@@ -49,20 +53,20 @@ protected:
 };
 
 TEST_F(ScrollingFormTest, PanelOnTopFooterAtTheBottomAndAlignedChildInsideTheBevel) {
-    EXPECT_EQ(form.ClientArea()->size(), QSize(724, 564));
-    EXPECT_EQ(panel->geometry(), QRect(0, 0, 724, 241));
+    EXPECT_EQ(QSize(form.ClientArea()->width(), testing_support::LaidOutHeight(form)), QSize(724, 564));
+    EXPECT_EQ(Placed(panel), QRect(0, 0, 724, 241));
     EXPECT_EQ(inner->geometry(), QRect(1, 47, 722, 193));
-    EXPECT_EQ(footer->geometry(), QRect(0, 547, 724, 17));
+    EXPECT_EQ(Placed(footer), QRect(0, 547, 724, 17));
     EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ScrollingFormTest, GridsStackUpFromTheFooterWhileTheyFit) {
     QWidget* first = AddGrid();
     QWidget* second = AddGrid();
-    EXPECT_EQ(first->geometry(), QRect(0, 427, 724, 120));
-    EXPECT_EQ(second->geometry(), QRect(0, 307, 724, 120));
+    EXPECT_EQ(Placed(first), QRect(0, 427, 724, 120));
+    EXPECT_EQ(Placed(second), QRect(0, 307, 724, 120));
     EXPECT_TRUE(second->isVisible()) << "a control added to the shown form shows";
-    EXPECT_EQ(panel->geometry().top(), 0);
+    EXPECT_EQ(Placed(panel).top(), 0);
     EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
 }
 
@@ -71,16 +75,16 @@ TEST_F(ScrollingFormTest, OverflowScrollsTheWholeContentNewestGridUnderThePanel)
     QWidget* first = AddGrid();
     QWidget* second = AddGrid();
     QWidget* third = AddGrid();
-    QScrollArea* scroller = Scroller();
+    ui::ClientScroller* scroller = Scroller();
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(form.ClientArea()->height(), 241 + 3 * 120 + 17);
+    EXPECT_EQ(testing_support::LaidOutHeight(form), 241 + 3 * 120 + 17);
     EXPECT_EQ(form.ClientArea()->width(), scroller->viewport()->width());
-    EXPECT_EQ(panel->geometry().top(), 0);
-    EXPECT_EQ(third->geometry().top(), 241);
-    EXPECT_EQ(second->geometry().top(), 361);
-    EXPECT_EQ(first->geometry().top(), 481);
-    EXPECT_EQ(footer->geometry().top(), 601);
+    EXPECT_EQ(Placed(panel).top(), 0);
+    EXPECT_EQ(Placed(third).top(), 241);
+    EXPECT_EQ(Placed(second).top(), 361);
+    EXPECT_EQ(Placed(first).top(), 481);
+    EXPECT_EQ(Placed(footer).top(), 601);
     EXPECT_EQ(footer->width(), scroller->viewport()->width());
     EXPECT_EQ(form.size(), windowSize);
     EXPECT_EQ(scroller->verticalScrollBar()->value(), 0);
@@ -93,9 +97,62 @@ TEST_F(ScrollingFormTest, AddingWhileScrolledKeepsTheOrderAndTheScrollPosition) 
     const int scrolled = bar->value();
     ASSERT_GT(scrolled, 241);
     QWidget* newest = AddGrid();
-    EXPECT_EQ(newest->geometry().top(), 241);
-    EXPECT_EQ(footer->geometry().bottom() + 1, 241 + 7 * 120 + 17);
+    EXPECT_EQ(Placed(newest).top(), 241);
+    EXPECT_EQ(Placed(footer).bottom() + 1, 241 + 7 * 120 + 17);
     EXPECT_EQ(bar->value(), scrolled);
+}
+
+// The older grids are moved on screen as their pixels, and what is shown is
+// exactly what painting the whole window anew gives.
+TEST_F(ScrollingFormTest, AGridAddedUnderThePanelMovesTheOlderOnesWithoutPaintingThem) {
+    for (int i = 0; i < 4; ++i) AddGrid();
+    struct PaintLog : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted.insert(watched);
+            return false;
+        }
+        QSet<QObject*> painted;
+    } log;
+    const QList<QWidget*> older = form.ClientArea()->findChildren<QWidget*>();
+    for (QWidget* widget : older) widget->installEventFilter(&log);
+    QWidget* newest = AddGrid();
+    QCoreApplication::processEvents();
+    for (QWidget* grid : form.ClientArea()->findChildren<ui::TStringGrid*>(Qt::FindDirectChildrenOnly)) {
+        if (grid == newest) continue;
+        EXPECT_FALSE(log.painted.contains(grid)) << "grid at " << Placed(grid).top();
+        for (QWidget* part : grid->findChildren<QWidget*>()) EXPECT_FALSE(log.painted.contains(part));
+    }
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The content outgrows the room kept for it more than once; the stack and the
+// scroll position stay as they were.
+TEST_F(ScrollingFormTest, ManyGridsStayStackedAsTheContentOutgrowsItsRoom) {
+    QScrollBar* bar = Scroller()->verticalScrollBar();
+    std::vector<QWidget*> grids;
+    for (int i = 0; i < 40; ++i) {
+        if (i == 20) bar->setValue(1000);
+        grids.push_back(AddGrid());
+    }
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(testing_support::LaidOutHeight(form), 241 + 40 * 120 + 17);
+    EXPECT_EQ(Placed(panel).top(), 0);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(Placed(grids[i]), QRect(0, 241 + (39 - i) * 120, 710, 120)) << i;
+    EXPECT_EQ(Placed(footer).top(), 241 + 40 * 120);
+}
+
+TEST_F(ScrollingFormTest, TabbingToAGridPartlyOutOfViewScrollsItIntoView) {
+    std::vector<QWidget*> grids;
+    for (int i = 0; i < 6; ++i) grids.push_back(AddGrid());
+    QScrollBar* bar = Scroller()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    grids[3]->setFocus();
+    ASSERT_LT(Placed(grids[4]).top(), bar->value()) << "the next grid starts above the view";
+    QTest::keyClick(grids[3], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grids[4]);
+    EXPECT_GE(Placed(grids[4]).top(), bar->value());
+    EXPECT_LE(Placed(grids[4]).bottom(), bar->value() + Scroller()->viewport()->height());
 }
 
 TEST_F(ScrollingFormTest, ScaleByScalesTheFormAndItsControlsButNotLaterOnes) {

@@ -1,10 +1,10 @@
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/client_content.h"
 #include "tests/window/pivot_window_fixture.h"
 
 namespace {
@@ -40,10 +40,11 @@ protected:
         ASSERT_EQ(History().size(), before + 1);
     }
 
-    QScrollArea* Scroller() const { return form->findChild<QScrollArea*>(); }
+    ui::ClientScroller* Scroller() const { return testing_support::ClientView(*form); }
     QScrollBar* Vertical() const { return Scroller()->verticalScrollBar(); }
 
-    int Top(const QWidget* control) const { return control->geometry().top(); }
+    QRect Placed(const QWidget* control) const { return testing_support::InContent(*form, control); }
+    int Top(const QWidget* control) const { return Placed(control).top(); }
 
     // Newest grid first, each directly above the older one, the footer under
     // the oldest; scrolled, Panel1 at the top and the newest under it.
@@ -56,13 +57,13 @@ protected:
         EXPECT_EQ(Vertical()->isVisible(), scrolls);
         EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
         EXPECT_EQ(form->size(), designed);
-        EXPECT_EQ(form->ClientArea()->height(), height);
+        EXPECT_EQ(testing_support::LaidOutHeight(*form), height);
         EXPECT_EQ(form->ClientArea()->width(), Scroller()->viewport()->width());
         EXPECT_EQ(Top(form->Panel1), 0);
         EXPECT_EQ(Top(form->StaticText3), height - kFooter);
         int below = height - kFooter;
         for (const ui::TStringGrid* grid : grids) {
-            EXPECT_EQ(grid->geometry(), QRect(0, below - kGrid, form->ClientArea()->width(), kGrid));
+            EXPECT_EQ(Placed(grid), QRect(0, below - kGrid, form->ClientArea()->width(), kGrid));
             below -= kGrid;
         }
         EXPECT_GE(below, kPanel);

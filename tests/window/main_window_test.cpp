@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/platform/spin_arrow.h"
+#include "tests/support/client_content.h"
 #include "tests/window/box_watcher.h"
 #include "tests/window/main_window_fixture.h"
 
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(MainWindow, StartsWithTheControlsOfTheFormResource) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Elemi bázistranszformáció"));
-    EXPECT_EQ(form->ClientArea()->size(), QSize(724, 564));
+    EXPECT_EQ(QSize(form->ClientArea()->width(), testing_support::LaidOutHeight(*form)), QSize(724, 564));
     EXPECT_EQ(form->font().pixelSize(), 11);
 
     struct Placed {
@@ -57,7 +58,8 @@ TEST_F(MainWindow, StartsWithTheControlsOfTheFormResource) {
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.control->metaObject()->className());
         EXPECT_EQ(p.control->parentWidget(), p.parent);
-        EXPECT_EQ(p.control->geometry(), p.bounds);
+        const bool onForm = p.parent == form->ClientArea();
+        EXPECT_EQ(onForm ? testing_support::InContent(*form, p.control) : p.control->geometry(), p.bounds);
         EXPECT_TRUE(p.control->isVisible());
         if (p.caption) {
             EXPECT_EQ(p.control->property("text").toString(), QString::fromUtf8(p.caption));
