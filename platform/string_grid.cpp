@@ -16,6 +16,7 @@
 #include "platform/grid_clipboard.h"
 #include "platform/grid_header.h"
 #include "platform/grid_model.h"
+#include "platform/scroll_bar_look.h"
 #include "platform/handler.h"
 
 namespace ui {
@@ -66,6 +67,8 @@ TStringGrid::TStringGrid(QWidget* owner)
     SetOptions(options_);
     ShowSelection(current_);
     InstallGridClipboard(this);
+    KeepScrollBarLooks(horizontalScrollBar());
+    KeepScrollBarLooks(verticalScrollBar());
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -231,15 +234,17 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     QPainter painter(viewport());
-    painter.setPen(QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    // Filled as one-pixel rectangles: the same pixels as drawn lines, without
+    // handing each tall line to the painting threads.
     for (int c = 0; vertical && c < cols; ++c) {
         const int x = columnViewportPosition(c) + columnWidth(c) - 1;
-        painter.drawLine(x, 0, x, bottom);
+        painter.fillRect(QRect(x, 0, 1, bottom + 1), line);
     }
     for (int r = 0; horizontal && r < rows; ++r) {
         const int y = rowViewportPosition(r) + rowHeight(r) - 1;
-        painter.drawLine(0, y, right, y);
+        painter.fillRect(QRect(0, y, right + 1, 1), line);
     }
 }
 

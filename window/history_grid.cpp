@@ -1,5 +1,7 @@
 #include "window/history_grid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QVariant>
 
 #include "platform/align.h"
@@ -69,7 +71,13 @@ void RemoveNewestHistoryGrid(QWidget* area) {
     if (grids.size() > 1 && newest->property(kFollowsProperty).toBool()) {
         RecordStepResult(grids[grids.size() - 2], newest->Table());
     }
+    // Out of the layout while still shown: the window then moves the others
+    // as pixels, and the grid's place is under the panel when it goes.
+    ui::SetAlign(newest, ui::alNone);
     delete newest;
+    // Laid out now, so that the window is painted once for the table and the
+    // layout together.
+    QCoreApplication::sendPostedEvents(area, QEvent::LayoutRequest);
 }
 
 bool SameShownTable(const bazis::Tableau& a, const bazis::Tableau& b) {

@@ -32,11 +32,13 @@ void UndoLastStep(TForm1& form) {
     const std::optional<bazis::Tableau> left = StepResult(history.back());
     const bool changed = !left || !SameShownTable(*left, form.StringGrid1->Table());
     if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
-    const bazis::Tableau& before = history.back()->Table();
+    const bazis::Tableau before = history.back()->Table();
+    // The grid goes before the table changes, so that the window can move the
+    // rest of the history as pixels.
+    RemoveNewestHistoryGrid(form.ClientArea());
     form.StringGrid1->EditTable([&before](bazis::Tableau& table) { table.CopyFrom(before); });
     ShowCount(form.SpinEdit1, before.RowCount() - 1);
     ShowCount(form.SpinEdit2, before.ColCount() - 1);
-    RemoveNewestHistoryGrid(form.ClientArea());
 }
 
 }  // namespace
