@@ -8,11 +8,6 @@ namespace ui {
 
 namespace {
 
-struct Placement {
-    TAlign align;
-    long long order;
-};
-
 // Kept beside the controls rather than as their properties: a layout reads
 // them for every control, and a property is looked up by name through the
 // whole class chain first.
@@ -30,17 +25,9 @@ void SetAlign(QWidget* control, TAlign align) {
         QObject::connect(control, &QObject::destroyed, [](QObject* gone) { Placements().remove(gone); });
     }
     placements.insert(control, {align, nextOrder++});
-    if (auto* area = qobject_cast<AlignedArea*>(control->parentWidget())) area->Realign();
+    if (auto* area = qobject_cast<AlignedArea*>(control->parentWidget())) area->ControlAligned(control);
 }
 
-TAlign Align(const QWidget* control) {
-    const auto placement = Placements().constFind(control);
-    return placement == Placements().cend() ? alNone : placement->align;
-}
-
-long long AlignOrder(const QWidget* control) {
-    const auto placement = Placements().constFind(control);
-    return placement == Placements().cend() ? 0 : placement->order;
-}
+Placement PlacementOf(const QWidget* control) { return Placements().value(control); }
 
 }  // namespace ui

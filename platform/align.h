@@ -13,9 +13,13 @@ enum TAlign { alNone, alTop, alBottom };
 // first bottom-aligned control is the lowest. When the parent is an AlignedArea
 // it lays the control out at once.
 void SetAlign(QWidget* control, TAlign align);
-TAlign Align(const QWidget* control);
 
-// Position in the stacking order; aligning a control again moves it to the end.
-long long AlignOrder(const QWidget* control);
+// How a control is aligned, and its position in the stacking order: aligning
+// a control again moves it to the end. Never aligned: alNone at 0.
+struct Placement {
+    TAlign align = alNone;
+    long long order = 0;
+};
+Placement PlacementOf(const QWidget* control);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/aligned_area.h"
 
 #include <QCoreApplication>
+#include <QChildEvent>
 #include <QEvent>
 
 #include <algorithm>
@@ -17,38 +18,35 @@ bool ExplicitlyHidden(const QWidget* control) {
     return control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-std::vector<QWidget*> Controls(const QWidget* area) {
-    std::vector<QWidget*> controls;
-    for (QObject* child : area->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (control && !control->isWindow() && !ExplicitlyHidden(control)) controls.push_back(control);
-    }
-    return controls;
-}
-
 struct Placed {
     QWidget* control;
     TAlign align;
     long long order;
 };
 
-// Each control's alignment and order are read once per layout: a window may
-// hold a thousand of them, and reading one is a lookup by name.
+// The shown controls with their alignment and order, each read once per
+// layout: a window may hold a thousand controls.
 std::vector<Placed> PlacedControls(const QWidget* area) {
     std::vector<Placed> placed;
-    for (QWidget* control : Controls(area)) {
-        const TAlign align = Align(control);
-        placed.push_back({control, align, align == alNone ? 0 : AlignOrder(control)});
+    placed.reserve(static_cast<std::size_t>(area->children().size()));
+    for (QObject* child : area->children()) {
+        if (!child->isWidgetType()) continue;
+        auto* control = static_cast<QWidget*>(child);
+        if (control->isWindow() || ExplicitlyHidden(control)) continue;
+        const Placement placement = PlacementOf(control);
+        placed.push_back({control, placement.align, placement.order});
     }
     return placed;
 }
 
 std::vector<QWidget*> AlignedTo(const std::vector<Placed>& placed, TAlign align) {
     std::vector<const Placed*> ordered;
+    ordered.reserve(placed.size());
     for (const Placed& entry : placed)
         if (entry.align == align) ordered.push_back(&entry);
     std::sort(ordered.begin(), ordered.end(), [](const Placed* a, const Placed* b) { return a->order < b->order; });
     std::vector<QWidget*> aligned;
+    aligned.reserve(ordered.size());
     for (const Placed* entry : ordered) aligned.push_back(entry->control);
     return aligned;
 }
@@ -95,15 +93,36 @@ int AlignedArea::ContentHeight() const {
 void AlignedArea::Realign() {
     if (realigning_) return;
     realigning_ = true;
-    // A layout asked for before this one, as by a child that came, would only
-    // repeat it, a whole pass over the children later.
+    LayOut();
+    // A layout asked for by a child that came or was shown would only repeat
+    // this one, a whole pass over the children later.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    realigning_ = false;
+}
+
+void AlignedArea::ControlAligned(QWidget* control) {
+    const bool onTopOfBottomStack = last_.valid && last_.added == control && PlacementOf(control).align == alBottom &&
+                                    !control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!onTopOfBottomStack || realigning_) {
+        Realign();
+        return;
+    }
+    realigning_ = true;
+    StackOnBottom(control);
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    realigning_ = false;
+}
+
+void AlignedArea::LayOut() {
     const std::vector<Placed> placed = PlacedControls(this);
-    emit ContentHeightChanged(ContentHeightOf(placed, contentsMargins(), LayoutRect().top() - contentsRect().top()));
+    const int contentHeight = ContentHeightOf(placed, contentsMargins(), LayoutRect().top() - contentsRect().top());
+    emit ContentHeightChanged(contentHeight);
 
     const QRect area = LayoutRect();
+    last_ = LastLayout{};
+    last_.topStack = AlignedTo(placed, alTop);
     int top = area.top();
-    for (QWidget* control : AlignedTo(placed, alTop)) {
+    for (QWidget* control : last_.topStack) {
         Place(control, QRect(area.left(), top, area.width(), control->height()));
         top += control->height();
     }
@@ -117,13 +136,49 @@ void AlignedArea::Realign() {
             if (!entry.control->testAttribute(Qt::WA_WState_ExplicitShowHide)) entry.control->show();
         }
     }
-    realigning_ = false;
+    // The shortcut for the next control takes controls kept at their own
+    // place to be none, as on a form's client area.
+    last_.valid = std::none_of(placed.begin(), placed.end(), [](const Placed& entry) { return entry.align == alNone; });
+    last_.size = size();
+    last_.contentHeight = contentHeight;
+    last_.bottomStackHeight = area.bottom() + 1 - bottom;
+}
+
+void AlignedArea::StackOnBottom(QWidget* control) {
+    const int contentHeight = last_.contentHeight + control->height();
+    emit ContentHeightChanged(contentHeight);
+    // A scrolling owner that had to make the area itself larger moved every
+    // control: all of them go in their places again.
+    if (size() != last_.size) {
+        LayOut();
+        return;
+    }
+    const QRect area = LayoutRect();
+    int top = area.top();
+    for (QWidget* stacked : last_.topStack) {
+        Place(stacked, QRect(area.left(), top, area.width(), stacked->height()));
+        top += stacked->height();
+    }
+    last_.bottomStackHeight += control->height();
+    Place(control, QRect(area.left(), area.bottom() + 1 - last_.bottomStackHeight, area.width(), control->height()));
+    if (isVisible()) control->show();
+    last_.added = nullptr;
+    last_.contentHeight = contentHeight;
 }
 
 bool AlignedArea::event(QEvent* event) {
     switch (event->type()) {
-        case QEvent::ChildAdded:
+        case QEvent::ChildAdded: {
+            // One child may come between two layouts and still be added on
+            // top of the bottom stack; any other change needs a whole layout.
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (last_.added || !child->isWidgetType()) last_.valid = false;
+            last_.added = child;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            break;
+        }
         case QEvent::ChildRemoved:
+            last_.valid = false;
             QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
             break;
         case QEvent::LayoutRequest:

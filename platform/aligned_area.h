@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace ui {
 
 // A container that lays out its aligned child controls (see SetAlign) inside its
@@ -14,6 +16,11 @@ public:
     explicit AlignedArea(QWidget* parent = nullptr);
 
     void Realign();
+
+    // Lays out after SetAlign aligned control: a child just added and aligned
+    // to the bottom goes on top of the bottom stack without a pass over the
+    // others, which stay where they are; anything else is a Realign.
+    void ControlAligned(QWidget* control);
 
     // Lays the controls out in the lowest `height` pixels of the contents
     // rectangle instead of the whole of it, so that an area kept taller than
@@ -39,8 +46,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
+    void StackOnBottom(QWidget* control);
+
     bool realigning_ = false;
     int layoutHeight_ = 0;
+
+    // What the last whole layout left, while nothing but the one child added
+    // since has changed: enough to add that child on top of the bottom stack.
+    struct LastLayout {
+        bool valid = false;
+        QObject* added = nullptr;
+        QSize size;
+        int contentHeight = 0;
+        int bottomStackHeight = 0;
+        std::vector<QWidget*> topStack;
+    } last_;
 };
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include <bit>
 
 #include "platform/aligned_area.h"
-#include "platform/scroll_bar_look.h"
 
 namespace ui {
 
@@ -38,7 +37,6 @@ ClientScroller::ClientScroller(AlignedArea* area, QWidget* parent) : QAbstractSc
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(20);
-    KeepScrollBarLooks(verticalScrollBar());
     area_->setParent(viewport());
     // Opaque in the window's face colour, so that moving the area moves its
     // pixels instead of painting them again.

@@ -30,6 +30,9 @@ GridHeader::GridHeader(Qt::Orientation orientation, int sectionSize, QWidget* pa
     setMinimumSectionSize(1);
     setDefaultSectionSize(sectionSize);
     setSectionResizeMode(QHeaderView::Fixed);
+    // paintEvent paints every pixel, and so the header has no opaque part for
+    // the window to gather (see TStringGrid).
+    viewport()->setAutoFillBackground(false);
 }
 
 void GridHeader::SetLines(FixedLines lines) {

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
+#include <QCache>
+#include <QImage>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -12,16 +12,33 @@ namespace ui {
 
 namespace {
 
+// The colours of a palette, as its cache key is not: every grid sets a
+// palette of its own, with the same colours. Empty when a brush is more than
+// a colour.
+QByteArray Colours(const QPalette& palette) {
+    QByteArray colours;
+    colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles * sizeof(QRgb));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return {};
+            const QRgb rgba = brush.color().rgba();
+            colours.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+        }
+    }
+    return colours;
+}
+
 // Everything of the option that the look of a scroll bar depends on; where
 // the bar sits is not part of it.
-QString LookKey(const QStyleOptionSlider& bar, qreal pixelRatio) {
+QString LookKey(const QStyleOptionSlider& bar, const QByteArray& colours, qreal pixelRatio) {
     return QStringLiteral("bazis-scroll-bar:%1:%2x%3:%4:%5:%6:%7:%8:%9:%10:%11:%12:%13:%14:%15")
         .arg(pixelRatio)
         .arg(bar.rect.width())
         .arg(bar.rect.height())
         .arg(static_cast<int>(bar.state))
         .arg(static_cast<int>(bar.direction))
-        .arg(bar.palette.cacheKey())
+        .arg(QString::fromLatin1(colours.toBase64()))
         .arg(static_cast<int>(bar.orientation))
         .arg(bar.minimum)
         .arg(bar.maximum)
@@ -42,22 +59,34 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
+        const QByteArray colours = Colours(bar->palette);
+        if (colours.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
         const qreal pixelRatio = painter->device()->devicePixelRatio();
-        const QString key = LookKey(*bar, pixelRatio);
-        QPixmap look;
-        if (!QPixmapCache::find(key, &look)) {
-            look = QPixmap(bar->rect.size() * pixelRatio);
-            look.setDevicePixelRatio(pixelRatio);
-            look.fill(Qt::transparent);
+        const QString key = LookKey(*bar, colours, pixelRatio);
+        const QImage* look = looks_.object(key);
+        if (!look) {
+            auto* painted = new QImage(bar->rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            painted->setDevicePixelRatio(pixelRatio);
+            painted->fill(Qt::transparent);
             QStyleOptionSlider atOrigin = *bar;
             atOrigin.rect.moveTopLeft({0, 0});
-            QPainter onLook(&look);
+            QPainter onLook(painted);
             QProxyStyle::drawComplexControl(control, &atOrigin, &onLook, widget);
             onLook.end();
-            QPixmapCache::insert(key, look);
+            look = painted;
+            looks_.insert(key, painted, static_cast<qsizetype>(painted->sizeInBytes() / 1024));
         }
-        painter->drawPixmap(bar->rect.topLeft(), look);
+        painter->drawImage(bar->rect.topLeft(), *look);
     }
+
+private:
+    // Enough for the few looks a window's grids show at once; the oldest go
+    // once they fill this many KiB.
+    static constexpr qsizetype kKeptKiB = 512;
+    mutable QCache<QString, QImage> looks_{kKeptKiB};
 };
 
 ScrollBarLooks* Looks() {

@@ -5,8 +5,9 @@ class QScrollBar;
 namespace ui {
 
 // Paints each distinct look of the scroll bar once and copies it from then
-// on: a window shows many scroll bars in the same few states, and drawing one
-// anew, with its gradients, costs more than the grid it scrolls.
+// on: a window shows many grids' scroll bars in the same few states, and
+// drawing one anew, with its gradients, costs more than the grid it scrolls.
+// Not for a bar whose range changes all the time, whose looks never repeat.
 void KeepScrollBarLooks(QScrollBar* bar);
 
 }  // namespace ui

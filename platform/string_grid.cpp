@@ -69,6 +69,11 @@ TStringGrid::TStringGrid(QWidget* owner)
     InstallGridClipboard(this);
     KeepScrollBarLooks(horizontalScrollBar());
     KeepScrollBarLooks(verticalScrollBar());
+    // The ground under the cells is painted with them rather than filled by
+    // Qt: a grid with no opaque part costs nothing when a window gathers the
+    // opaque parts of its controls, as it does at the first repaint after
+    // any of them changed, over every history grid.
+    viewport()->setAutoFillBackground(false);
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -223,6 +228,7 @@ void TStringGrid::wheelEvent(QWheelEvent* event) {
 void TStringGrid::keyboardSearch(const QString&) {}
 
 void TStringGrid::paintEvent(QPaintEvent* event) {
+    QPainter(viewport()).fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
     QTableView::paintEvent(event);
     const bool vertical = (options_ & goVertLine) != 0;
     const bool horizontal = (options_ & goHorzLine) != 0;

@@ -10,42 +10,58 @@
 namespace {
 
 // Only the newest grid keeps the table its step left, so that the history
-// costs one table more, not one more per step.
+// costs one table more, not one more per step; true while that is the table
+// the grid shows.
 constexpr char kResultProperty[] = "bazis_step_result";
 // Whether the grid shows the table as the step before it left it.
 constexpr char kFollowsProperty[] = "bazis_follows_step";
 
-// The lowest-stacked control of area that is not a history grid.
-QWidget* LowestOwnControl(const QWidget* area) {
-    for (QObject* child : area->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (control && !qobject_cast<ui::TStringGrid*>(control)) return control;
+// Its place in the history, 1 for the oldest grid.
+constexpr char kPlaceProperty[] = "bazis_history_place";
+
+// The newest history grid of area and the lowest-stacked of the window's own
+// controls. The grids are all stacked under those controls, the newest
+// highest, so the search runs from the top down to the first grid instead of
+// past every grid.
+struct TopOfHistory {
+    ui::TStringGrid* newest = nullptr;
+    QWidget* lowestOwnControl = nullptr;
+};
+
+TopOfHistory FindTopOfHistory(const QWidget* area) {
+    TopOfHistory top;
+    const QObjectList& children = area->children();
+    for (auto child = children.crbegin(); child != children.crend() && !top.newest; ++child) {
+        if (auto* grid = qobject_cast<ui::TStringGrid*>(*child)) {
+            top.newest = grid;
+        } else if ((*child)->isWidgetType()) {
+            top.lowestOwnControl = static_cast<QWidget*>(*child);
+        }
     }
-    return nullptr;
+    return top;
 }
 
 }  // namespace
 
 ui::TStringGrid* AddHistoryGrid(QWidget* area, const bazis::Tableau& table, int pivotCol, int pivotRow) {
-    const QList<ui::TStringGrid*> older = HistoryGrids(area);
+    const TopOfHistory top = FindTopOfHistory(area);
     auto* grid = new ui::TStringGrid(area);
     // Under the window's own controls, which are painted most: painting a
     // control looks past every sibling stacked above it.
-    if (QWidget* lowest = LowestOwnControl(area)) grid->stackUnder(lowest);
-    // Filled in the window's face colour as the area behind it is, so that it
-    // counts as one opaque rectangle: otherwise every repaint of the window
-    // gathers the opaque parts inside each grid anew once the grids moved.
-    grid->setAutoFillBackground(true);
+    if (top.lowestOwnControl) grid->stackUnder(top.lowestOwnControl);
     grid->EditTable([&table](bazis::Tableau& copy) { copy.CopyFrom(table); });
     grid->SetCurrentCell(pivotCol, pivotRow);
-    NameHistoryGrid(*grid, static_cast<int>(older.size()) + 1);
+    const int place = top.newest ? top.newest->property(kPlaceProperty).toInt() + 1 : 1;
+    grid->setProperty(kPlaceProperty, place);
+    NameHistoryGrid(*grid, place);
     ui::SetAlign(grid, ui::alBottom);
-    if (!older.isEmpty()) {
-        const std::optional<bazis::Tableau> before = StepResult(older.back());
-        grid->setProperty(kFollowsProperty, before && SameShownTable(*before, table));
-        older.back()->setProperty(kResultProperty, QVariant());
+    if (top.newest) {
+        grid->setProperty(kFollowsProperty, ShowsStepResult(top.newest, table));
+        top.newest->setProperty(kResultProperty, QVariant());
     }
-    RecordStepResult(grid, table);
+    // Until the step records its result, it has left the table as the grid
+    // shows it, as a failed transformation does.
+    grid->setProperty(kResultProperty, true);
     return grid;
 }
 
@@ -58,10 +74,14 @@ void RecordStepResult(ui::TStringGrid* newest, const bazis::Tableau& result) {
     newest->setProperty(kResultProperty, QVariant::fromValue(result));
 }
 
-std::optional<bazis::Tableau> StepResult(const ui::TStringGrid* newest) {
+bool ShowsStepResult(const ui::TStringGrid* newest, const bazis::Tableau& table) {
+    // Compared where it is kept: a copy of the table would cost more than
+    // the comparison.
     const QVariant result = newest->property(kResultProperty);
-    if (!result.isValid()) return std::nullopt;
-    return result.value<bazis::Tableau>();
+    if (result.metaType() == QMetaType::fromType<bazis::Tableau>()) {
+        return SameShownTable(*static_cast<const bazis::Tableau*>(result.constData()), table);
+    }
+    return result.toBool() && SameShownTable(newest->Table(), table);
 }
 
 void RemoveNewestHistoryGrid(QWidget* area) {

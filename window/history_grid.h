@@ -3,8 +3,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <optional>
-
 #include "engine/tableau.h"
 #include "platform/string_grid.h"
 
@@ -23,10 +21,11 @@ QList<ui::TStringGrid*> HistoryGrids(const QWidget* area);
 // step records its result.
 void RecordStepResult(ui::TStringGrid* newest, const bazis::Tableau& result);
 
-// The table as the step of newest left it, when known: only the newest grid
-// keeps it, and it is unknown once the table was changed between the step
-// before and this one, as then that is what taking the step back loses too.
-std::optional<bazis::Tableau> StepResult(const ui::TStringGrid* newest);
+// Whether table shows exactly what the step of newest left, as far as known:
+// only the newest grid keeps that result, and it is unknown once the table
+// was changed between the step before and this one, as then that is what
+// taking the step back loses too.
+bool ShowsStepResult(const ui::TStringGrid* newest, const bazis::Tableau& table);
 
 // Removes the newest grid of area, so that the one before it is the newest.
 void RemoveNewestHistoryGrid(QWidget* area);

@@ -29,8 +29,7 @@ void UndoLastStep(TForm1& form) {
         QApplication::beep();
         return;
     }
-    const std::optional<bazis::Tableau> left = StepResult(history.back());
-    const bool changed = !left || !SameShownTable(*left, form.StringGrid1->Table());
+    const bool changed = !ShowsStepResult(history.back(), form.StringGrid1->Table());
     if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
     const bazis::Tableau before = history.back()->Table();
     // The grid goes before the table changes, so that the window can move the
