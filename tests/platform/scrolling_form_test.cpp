@@ -142,6 +142,46 @@ TEST_F(ScrollingFormTest, ManyGridsStayStackedAsTheContentOutgrowsItsRoom) {
     EXPECT_EQ(Placed(footer).top(), 241 + 40 * 120);
 }
 
+// Two controls made before either is aligned: the second is not simply put
+// on top of a layout that the first has not been part of.
+TEST_F(ScrollingFormTest, ControlsMadeTogetherAndAlignedInTurnStackInOrder) {
+    AddGrid();
+    auto* first = new ui::TStringGrid(form.ClientArea());
+    auto* second = new ui::TStringGrid(form.ClientArea());
+    ui::SetAlign(first, ui::alBottom);
+    ui::SetAlign(second, ui::alBottom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Placed(second).top(), 241);
+    EXPECT_EQ(Placed(first).top(), 361);
+    EXPECT_EQ(Placed(footer).top(), 601);
+    EXPECT_EQ(testing_support::LaidOutHeight(form), 241 + 3 * 120 + 17);
+    EXPECT_TRUE(second->isVisible());
+}
+
+// Resizing the window lays the content out anew for the new view: the stack
+// keeps to both edges while it fits and scrolls once it does not.
+TEST_F(ScrollingFormTest, ResizingTheWindowKeepsTheStackAtBothEdgesUntilItScrolls) {
+    QWidget* first = AddGrid();
+    QWidget* second = AddGrid();
+    form.resize(724, 764);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Placed(panel).top(), 0);
+    EXPECT_EQ(Placed(footer), QRect(0, 747, 724, 17));
+    EXPECT_EQ(Placed(first).top(), 627);
+    EXPECT_EQ(Placed(second).top(), 507);
+
+    form.resize(724, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Scroller()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(testing_support::LaidOutHeight(form), 241 + 2 * 120 + 17);
+    EXPECT_EQ(Placed(panel).top(), 0);
+    EXPECT_EQ(Placed(second).top(), 241);
+    EXPECT_EQ(Placed(first).top(), 361);
+    EXPECT_EQ(Placed(footer).top(), 481);
+    EXPECT_EQ(Placed(footer).width(), Scroller()->viewport()->width());
+}
+
 TEST_F(ScrollingFormTest, TabbingToAGridPartlyOutOfViewScrollsItIntoView) {
     std::vector<QWidget*> grids;
     for (int i = 0; i < 6; ++i) grids.push_back(AddGrid());
