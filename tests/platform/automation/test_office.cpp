@@ -99,8 +99,13 @@ std::vector<pid_t> OfficeProcesses(const std::string& pipeName) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
         const std::string name = entry.path().filename();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream cmdline(entry.path() / "cmdline");
-        const std::string text{std::istreambuf_iterator<char>(cmdline), std::istreambuf_iterator<char>()};
+        std::string text;
+        try {
+            std::ifstream cmdline(entry.path() / "cmdline");
+            text.assign(std::istreambuf_iterator<char>(cmdline), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue;  // the process ended while its command line was read
+        }
         if (text.find(mark) != std::string::npos) found.push_back(static_cast<pid_t>(std::stol(name)));
     }
     return found;
