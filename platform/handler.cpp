@@ -1,11 +1,13 @@
 #include "platform/handler.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMetaObject>
+#include <QWidget>
 
 #include "engine/errors.h"
 
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <utility>
 
@@ -18,6 +20,31 @@ ErrorPresenter& Presenter() {
     return presenter;
 }
 
+std::deque<std::string>& Pending() {
+    static std::deque<std::string> pending;
+    return pending;
+}
+
+// Shows the waiting errors one box at a time. A box never opens over another
+// modal box of the program: two handlers that failed in one pass of the event
+// loop would otherwise stack their boxes, the lower one blocked by the upper.
+void PresentPending() {
+    static bool presenting = false;
+    if (presenting) return;
+    if (QWidget* open = QApplication::activeModalWidget()) {
+        QObject::connect(open, &QObject::destroyed, QCoreApplication::instance(), PresentPending,
+                         Qt::QueuedConnection);
+        return;
+    }
+    presenting = true;
+    while (!Pending().empty()) {
+        const std::string message = std::move(Pending().front());
+        Pending().pop_front();
+        Presenter()(message);
+    }
+    presenting = false;
+}
+
 // The box must not open inside the handler's own event: queue it so that it
 // appears after the handler, and whatever called it, has been left.
 void PresentLater(std::string message) {
@@ -26,8 +53,8 @@ void PresentLater(std::string message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
-    QMetaObject::invokeMethod(
-        app, [message = std::move(message)] { Presenter()(message); }, Qt::QueuedConnection);
+    Pending().push_back(std::move(message));
+    QMetaObject::invokeMethod(app, PresentPending, Qt::QueuedConnection);
 }
 
 }  // namespace

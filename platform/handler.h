@@ -6,9 +6,11 @@
 namespace ui {
 
 // Runs one event handler of the program. An exception raised in it ends the
-// handler; once control is back in the event loop the error presenter shows
-// the message, and the program goes on with whatever state the handler had
-// reached. Returns false when the handler ended with an exception.
+// handler; once control is back in the event loop, and no other modal box of
+// the program is open, the error presenter shows the message, and the program
+// goes on with whatever state the handler had reached. Errors are shown in the
+// order they were raised. Returns false when the handler ended with an
+// exception.
 bool RunHandler(const std::function<void()>& handler);
 
 // Where errors raised in handlers are shown. The application object installs

@@ -75,16 +75,24 @@ program_runs() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended (
 
 # Closes every box and menu that is open, with Return or Escape. Events sent
 # while the sanitized program was busy may open one box after another; that
-# is no fault as long as each box closes and the stream ends.
+# is no fault as long as each box closes and the stream ends. The program
+# opens one box at a time, so a box that stays open although it is sent keys
+# for a while is a fault, whether it ignores them or another box blocks it. A
+# busy program on a loaded machine may take seconds to answer a key, as it may
+# to answer a click.
 close_boxes() {
-  local box last="" same=0 tries=0 keys=(Return Escape) deadline=$((SECONDS + 60))
+  local box last="" since=0 pause tries=0 keys=(Return Escape) deadline=$((SECONDS + 60))
   while box=$(xdotool search --onlyvisible --name "^(Warning|$TITLE)\$" 2>/dev/null | head -n 1) &&
     [ -n "$box" ]; do
     ((++tries))
-    if [ "$box" = "$last" ]; then ((++same > 20)) && fail "a box would not close (seed $SEED)"; else same=0; last=$box; fi
+    # Keys for a box that has not answered yet are sent more slowly, so that
+    # few are left over for the window once it closes.
+    if [ "$box" != "$last" ]; then last=$box; since=$SECONDS; pause=0.05
+    elif ((SECONDS - since > 10)); then fail "a box would not close in 10 seconds (seed $SEED)"
+    else pause=0.25; fi
     [ "$SECONDS" -lt "$deadline" ] || fail "boxes kept opening for a minute (seed $SEED)"
     xdotool windowfocus --sync "$box" key "${keys[RANDOM % 2]}" 2>/dev/null || true
-    sleep 0.05
+    sleep "$pause"
   done
   ((tries == 0)) || xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 }

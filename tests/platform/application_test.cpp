@@ -1,15 +1,22 @@
 #include "platform/application.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/application_title.h"
 #include "platform/button.h"
 #include "platform/com.h"
+#include "platform/handler.h"
+#include "platform/message_box.h"
 #include "tests/platform/modal_box.h"
 
 namespace {
@@ -79,6 +86,63 @@ TEST(Application, AnErrorInAHandlerIsShownAfterItAndTheProgramGoesOn) {
     failing.OnClick = [&] { ++clicks; };
     QTest::mouseClick(&failing, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// Closes every box that opens while action runs, and a few seconds after it,
+// with Return; gives the texts in the order the boxes opened and the most that
+// were open at once.
+struct BoxesSeen {
+    std::vector<std::string> texts;
+    int mostOpen = 0;
+};
+BoxesSeen CloseBoxesAsTheyOpen(const std::function<void()>& action, std::size_t expected) {
+    BoxesSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(window) && window->isVisible()) ++open;
+        seen.mostOpen = std::max(seen.mostOpen, open);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen.texts.push_back(box->text().toStdString());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start();
+    action();
+    QElapsedTimer waited;
+    waited.start();
+    while (seen.texts.size() < expected && waited.elapsed() < 5000) QTest::qWait(10);
+    QTest::qWait(50);
+    return seen;
+}
+
+// Two handlers that fail in one pass of the event loop, as two clicks that
+// arrive together do, and a handler that fails before a warning box opens.
+TEST(Application, ErrorBoxesOpenOneAtATimeInTheOrderOfTheErrors) {
+    ui::TApplication application;
+    const auto failing = [](const char* message) { return [message] { throw std::runtime_error(message); }; };
+
+    BoxesSeen seen = CloseBoxesAsTheyOpen(
+        [&] {
+            ui::RunHandler(failing("'x' is not a valid floating point value"));
+            ui::RunHandler(failing("'y' is not a valid floating point value"));
+        },
+        2);
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"'x' is not a valid floating point value.",
+                                                     "'y' is not a valid floating point value."}));
+    EXPECT_EQ(seen.mostOpen, 1);
+
+    seen = CloseBoxesAsTheyOpen(
+        [&] {
+            ui::RunHandler(failing("Floating point overflow"));
+            ui::MessageDlg("A vágólapon nincs beilleszthető szöveg!", ui::mtWarning, ui::mbOK, 0);
+        },
+        2);
+    EXPECT_EQ(seen.texts,
+              (std::vector<std::string>{"A vágólapon nincs beilleszthető szöveg!", "Floating point overflow."}));
+    EXPECT_EQ(seen.mostOpen, 1);
 }
 
 }  // namespace
