@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "platform/aligned_area.h"
+#include "platform/steady_scroll_bar.h"
 
 namespace ui {
 
@@ -36,6 +37,7 @@ ClientScroller::ClientScroller(AlignedArea* area, QWidget* parent) : QAbstractSc
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     verticalScrollBar()->setSingleStep(20);
     area_->setParent(viewport());
     // Opaque in the window's face colour, so that moving the area moves its
