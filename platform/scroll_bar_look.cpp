@@ -17,9 +17,11 @@ namespace {
 // a colour.
 QByteArray Colours(const QPalette& palette) {
     QByteArray colours;
-    colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles * sizeof(QRgb));
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    constexpr int kGroups = QPalette::NColorGroups;
+    constexpr int kRoles = QPalette::NColorRoles;
+    colours.reserve(kGroups * kRoles * sizeof(QRgb));
+    for (int group = 0; group < kGroups; ++group) {
+        for (int role = 0; role < kRoles; ++role) {
             const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
             if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return {};
             const QRgb rgba = brush.color().rgba();
