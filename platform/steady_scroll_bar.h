@@ -8,9 +8,9 @@
 namespace ui {
 
 // A scroll bar that paints itself again after a change of its range, page
-// step or value only when the change shows. A window whose content grows at
-// every step changes its bar's range each time, while the handle, at its least
-// length, mostly stays where it was.
+// step or value only when the change shows. A long content that keeps
+// growing a little changes the bar's range each time, while the handle, at its
+// least length, mostly stays where it was.
 class SteadyScrollBar : public QScrollBar {
 public:
     explicit SteadyScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);

@@ -72,7 +72,7 @@ TStringGrid::TStringGrid(QWidget* owner)
     // The ground under the cells is painted with them rather than filled by
     // Qt: a grid with no opaque part costs nothing when a window gathers the
     // opaque parts of its controls, as it does at the first repaint after
-    // any of them changed, over every history grid.
+    // any of them changed, over every grid it holds.
     viewport()->setAutoFillBackground(false);
 }
 
