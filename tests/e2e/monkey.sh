@@ -20,14 +20,17 @@ seed_random
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The context menus' open, save, print and export open dialogs that events
-# may answer before they are closed: a file dialog starts in the run's own
-# folder and keeps its state in a configuration folder of the run's own,
-# whatever is written goes into a home folder of the run's own, and no
-# printer is reachable.
-cd "$WORK"
+# may answer before they are closed: a file dialog starts in an empty folder
+# of the run's own (Delete in its list deletes, after a question, so nothing
+# the run needs is in sight) and keeps its state in a configuration folder of
+# the run's own, whatever is written goes into a home folder of the run's
+# own, and no printer is reachable.
+mkdir "$WORK/dialogs"
+cd "$WORK/dialogs"
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config CUPS_SERVER=$WORK/no-cups
 mkdir "$HOME"
-DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás"
+# The dialogs, and the question a file dialog asks before it deletes.
+DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés"
 start_display
 start_program
 
@@ -96,7 +99,9 @@ program_runs() { kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended (
 # to answer a click.
 close_boxes() {
   local box key last="" since=0 pause tries=0 keys=(Return Escape) deadline=$((SECONDS + 60))
-  while box=$(xdotool search --onlyvisible --name "^(Warning|$TITLE|$DIALOGS)\$" 2>/dev/null | head -n 1) &&
+  # The topmost box first: a dialog's own question takes the keys before
+  # the dialog under it does.
+  while box=$(xdotool search --onlyvisible --name "^(Warning|$TITLE|$DIALOGS)\$" 2>/dev/null | tail -n 1) &&
     [ -n "$box" ]; do
     ((++tries))
     # Keys for a box that has not answered yet are sent more slowly, so that
