@@ -141,5 +141,18 @@ $expected"
   [ "${3:-}" = closes ] || xdotool windowfocus --sync "$WINDOW"
 }
 
+# Clicks "Lin. e. rendszer elemzés" and checks its box: the report's lines
+# as $1.
+read_analysis() {
+  click 528 28
+  read_box "$TITLE" "---------------------------
+$TITLE
+---------------------------
+$1
+---------------------------
+OK   
+---------------------------"
+}
+
 # The colour of one pixel of the window's inside.
 pixel() { import -window root -crop "1x1+$((WINDOW_X + $1))+$((WINDOW_Y + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }

@@ -41,32 +41,18 @@ OK
 # A third grid would make the window scroll and stand right under the panel.
 [ "$(pixel "$HISTORY_X" $((241 + 24 + 12)))" = "$face" ] || fail "the refusal added a history grid"
 
-click 528 28
-read_box "$TITLE" "---------------------------
-$TITLE
----------------------------
-A bázisba vitt vektor(ok): a b  (Lin. független(ek))
+read_analysis "A bázisba vitt vektor(ok): a b  (Lin. független(ek))
 Generátor rendszer
-A rendszer rangja: 2
----------------------------
-OK   
----------------------------"
+A rendszer rangja: 2"
 
 # Ctrl+Z takes the second step back: its grid goes, and b leaves the basis.
 xdotool key ctrl+z
 poll 5 no_grid_at 2 || fail "Ctrl+Z left the second history grid"
 white_at 1 || fail "Ctrl+Z removed the first history grid too"
 no_box || fail "Ctrl+Z on an unchanged table asked a question"
-click 528 28
-read_box "$TITLE" "---------------------------
-$TITLE
----------------------------
-A bázisba vitt vektor(ok): a  (Lin. független(ek))
+read_analysis "A bázisba vitt vektor(ok): a  (Lin. független(ek))
 Nem generátor rendszer
-A rendszer rangja: 1
----------------------------
-OK   
----------------------------"
+A rendszer rangja: 1"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "PASS"

@@ -49,16 +49,9 @@ no_box || fail "closing saved work asked a question"
 
 start_program "$WORK/feladat.bazis"
 poll 5 white || fail "the opened work shows no history grid"
-click 528 28
-read_box "$TITLE" "---------------------------
-$TITLE
----------------------------
-A bázisba vitt vektor(ok): a  (Lin. független(ek))
+read_analysis "A bázisba vitt vektor(ok): a  (Lin. független(ek))
 Nem generátor rendszer
-A rendszer rangja: 1
----------------------------
-OK   
----------------------------"
+A rendszer rangja: 1"
 xdotool key ctrl+z
 poll 5 no_grid || fail "Ctrl+Z left the opened step's grid"
 no_box || fail "Ctrl+Z on the opened result asked a question"
