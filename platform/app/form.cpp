@@ -1,7 +1,9 @@
 #include "platform/app/form.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "platform/app/accessibility.h"
@@ -38,6 +40,7 @@ TForm::TForm() {
     scroller_ = new ClientScroller(client_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scroller_);
 }
 
@@ -47,19 +50,53 @@ QWidget* TForm::ClientArea() const { return client_; }
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
-void TForm::SetClientSize(int width, int height) { resize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    clientSize_ = QSize(width, height);
+    FitToClient();
+}
+
+QMenuBar* TForm::MenuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
+        FitToClient();
+    }
+    return menuBar_;
+}
+
+QStatusBar* TForm::StatusBar() {
+    if (!statusBar_) {
+        statusBar_ = new QStatusBar(this);
+        // The window's frame has its own grip.
+        statusBar_->setSizeGripEnabled(false);
+        layout()->addWidget(statusBar_);
+        FitToClient();
+    }
+    return statusBar_;
+}
+
+void TForm::FitToClient() {
+    if (clientSize_.isEmpty()) return;
+    int height = clientSize_.height();
+    if (menuBar_) height += menuBar_->heightForWidth(clientSize_.width());
+    if (statusBar_) height += statusBar_->sizeHint().height();
+    resize(clientSize_.width(), height);
+}
 
 void TForm::ScaleBy(int multiplier, int divisor) {
     if (multiplier == divisor) return;
     QFont scaled = font();
     if (scaled.pixelSize() > 0) scaled.setPixelSize(MulDiv(scaled.pixelSize(), multiplier, divisor));
     setFont(scaled);
-    resize(MulDiv(width(), multiplier, divisor), MulDiv(height(), multiplier, divisor));
+    clientSize_ = QSize(MulDiv(clientSize_.width(), multiplier, divisor), MulDiv(clientSize_.height(), multiplier, divisor));
+    FitToClient();
     ScaleControls(client_, multiplier, divisor);
 }
 
 void TForm::showEvent(QShowEvent* event) {
     if (!placed_) {
+        // The bars may have gained menus and fields since they were made.
+        FitToClient();
         placed_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect bounds = geometry();

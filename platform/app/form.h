@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+
+class QMenuBar;
+class QStatusBar;
 
 namespace ui {
 
@@ -24,6 +28,13 @@ public:
     void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);
 
+    // The menu bar above the client area and the status bar below it, each
+    // made when first asked for. The window grows by their heights, as they
+    // stand when it is first shown, so that the client area keeps the size
+    // it was given and every control its place in it.
+    QMenuBar* MenuBar();
+    QStatusBar* StatusBar();
+
     // Scales the client size, the font and the place and size of every control
     // on the form by multiplier / divisor, as the form resource's 96-pixel-per-
     // inch sizes are scaled for the screen. Controls added later keep their size.
@@ -36,6 +47,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's size for the client size and the bars it has.
+    void FitToClient();
+
+    QSize clientSize_;
+    QMenuBar* menuBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     AlignedArea* client_ = nullptr;
     ClientScroller* scroller_ = nullptr;
     bool placed_ = false;

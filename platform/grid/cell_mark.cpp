@@ -13,10 +13,13 @@ constexpr int kFrameWidth = 2;
 }  // namespace
 
 void PaintCellMark(QPainter& painter, const QRect& cell, const QPalette& palette) {
+    PaintCellFrame(painter, cell, palette.color(QPalette::Text));
+}
+
+void PaintCellFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
     if (!cell.isValid()) return;
     // The cell's last column and row of pixels are its grid lines.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
-    const QColor colour = palette.color(QPalette::Text);
     painter.fillRect(inside.left(), inside.top(), inside.width(), kFrameWidth, colour);
     painter.fillRect(inside.left(), inside.bottom() - kFrameWidth + 1, inside.width(), kFrameWidth, colour);
     painter.fillRect(inside.left(), inside.top(), kFrameWidth, inside.height(), colour);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QPainter;
 class QPalette;
 class QRect;
@@ -12,5 +13,8 @@ namespace ui {
 // grid lines, so that repainting the cell repaints it too. A cell outside the
 // counts, whose rectangle is not valid, has none.
 void PaintCellMark(QPainter& painter, const QRect& cell, const QPalette& palette);
+
+// A frame two pixels wide in colour, inside the cell as the mark's.
+void PaintCellFrame(QPainter& painter, const QRect& cell, const QColor& colour);
 
 }  // namespace ui

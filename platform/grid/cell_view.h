@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QColor>
+
 #include <string>
 
 #include "engine/tableau.h"
 
 namespace ui {
+
+// How a data cell stands out from the others: a ground of its own and a
+// frame two pixels wide inside it, each where its colour is valid.
+struct CellLook {
+    QColor ground;
+    QColor frame;
+};
 
 // How a grid shows its data cells and takes what is typed into them, where
 // that is other than their stored texts. A grid given one asks it for the
@@ -27,6 +36,11 @@ public:
     // Whether a shown text wider than its cell ends in "…", rather than being
     // cut off at the cell's edge.
     virtual bool Elides() const = 0;
+    // How the data cell stands out; by default it looks as every cell does.
+    virtual CellLook Look(const bazis::Tableau& table, int col, int row) const;
+    // Whether the data cell takes typing while its grid allows editing; by
+    // default every one does.
+    virtual bool Editable(const bazis::Tableau& table, int col, int row) const;
 };
 
 }  // namespace ui

@@ -88,7 +88,7 @@ QAccessible::State GridCellAccessible::state() const {
     state.selectable = true;
     state.selected = isSelected();
     state.focused = IsCurrent() && grid_->hasFocus();
-    const bool editable = (grid_->Options() & goEditing) != 0;
+    const bool editable = grid_->model()->flags(grid_->IndexOf({col_, row_})).testFlag(Qt::ItemIsEditable);
     state.editable = editable;
     state.readOnly = !editable;
     return state;

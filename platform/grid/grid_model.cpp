@@ -97,10 +97,17 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
     const GridCell cell = CellOf(index);
+    if (role == Qt::BackgroundRole) {
+        const QColor ground = Look(cell).ground;
+        return ground.isValid() ? QVariant(ground) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return view_ ? Text(view_->Shown(table_, cell.col, cell.row)) : Text(table_.Cell(cell.col, cell.row));
 }
+
+CellLook GridModel::Look(GridCell cell) const { return view_ ? view_->Look(table_, cell.col, cell.row) : CellLook{}; }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
@@ -111,7 +118,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable_) flags |= Qt::ItemIsEditable;
+    const GridCell cell = CellOf(index);
+    if (editable_ && (!view_ || view_->Editable(table_, cell.col, cell.row))) flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -3,11 +3,10 @@
 #include <QAbstractTableModel>
 
 #include "engine/tableau.h"
+#include "platform/grid/cell_view.h"
 #include "platform/grid/grid_navigation.h"
 
 namespace ui {
-
-class CellView;
 
 // The data cells of a grid as a Qt table model: model (row, column) is grid
 // cell (column + 1, row + 1). Row 0 and column 0 of the table are the header
@@ -27,9 +26,12 @@ public:
     // The view lives as long as the model, or until another replaces it;
     // nullptr shows the stored texts.
     void SetView(const CellView* view);
+    bool HasView() const { return view_ != nullptr; }
     // The view's note on a shown data cell; empty without a view, and for
     // any other cell.
     std::string Note(GridCell cell) const;
+    // How the view has a shown data cell stand out; as every cell without one.
+    CellLook Look(GridCell cell) const;
     void SetCell(int col, int row, std::string text);
     // Takes over every text and both counts; count changes reach the views as
     // rows and columns removed or inserted, so their current cell and

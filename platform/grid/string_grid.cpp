@@ -261,6 +261,7 @@ void TStringGrid::keyboardSearch(const QString&) {}
 void TStringGrid::paintEvent(QPaintEvent* event) {
     QPainter(viewport()).fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
     QTableView::paintEvent(event);
+    PaintCellFrames(event->rect());
     if (marked_) {
         QPainter painter(viewport());
         PaintCellMark(painter, visualRect(IndexOf(*marked_)), palette());
@@ -284,6 +285,23 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     for (int r = 0; horizontal && r < rows; ++r) {
         const int y = rowViewportPosition(r) + rowHeight(r) - 1;
         painter.drawLine(0, y, right, y);
+    }
+}
+
+void TStringGrid::PaintCellFrames(const QRect& area) {
+    if (!model_->HasView() || !HasDataCells()) return;
+    const int lastRow = model_->rowCount() - 1;
+    const int lastCol = model_->columnCount() - 1;
+    const int top = std::max(rowAt(area.top()), 0);
+    const int bottom = rowAt(area.bottom()) < 0 ? lastRow : rowAt(area.bottom());
+    const int left = std::max(columnAt(area.left()), 0);
+    const int right = columnAt(area.right()) < 0 ? lastCol : columnAt(area.right());
+    QPainter painter(viewport());
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            const QColor frame = model_->Look({c + 1, r + 1}).frame;
+            if (frame.isValid()) PaintCellFrame(painter, visualRect(model_->index(r, c)), frame);
+        }
     }
 }
 

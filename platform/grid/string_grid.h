@@ -142,6 +142,8 @@ private:
     void ExtendSelection(GridCell end);
     void ShowSelection(GridCell end);
     void KeepCurrentInside();
+    // The frames the cell view gives cells of the viewport's area.
+    void PaintCellFrames(const QRect& area);
     void OpenEditor();
     void CloseEditorKeepingText();
     bool HasFocusWithin() const;

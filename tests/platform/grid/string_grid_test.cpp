@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/handler.h"
+#include "platform/grid/cell_view.h"
 
 namespace ui {
 void PrintTo(const GridCell& cell, std::ostream* out) { *out << "(" << cell.col << ", " << cell.row << ")"; }
@@ -586,6 +587,37 @@ TEST_F(StringGridEditTest, TableChangesTakeWhatWasTypedFirst) {
     EXPECT_EQ(grid->Cells(3, 3), "9");
 }
 
+// A view that has cell (2, 2) stand out and keeps cell (3, 3) from typing.
+class LookingView : public ui::CellView {
+public:
+    std::string Shown(const bazis::Tableau& table, int col, int row) const override { return table.Cell(col, row); }
+    std::string Note(const bazis::Tableau&, int, int) const override { return {}; }
+    void Enter(bazis::Tableau& table, int col, int row, const std::string& text) const override {
+        table.SetCell(col, row, text);
+    }
+    bool Elides() const override { return false; }
+    ui::CellLook Look(const bazis::Tableau&, int col, int row) const override {
+        if (col == 2 && row == 2) return {QColor(0xd8, 0xf0, 0xd8), QColor(0xc0, 0x20, 0x20)};
+        return {};
+    }
+    bool Editable(const bazis::Tableau&, int col, int row) const override { return col != 3 || row != 3; }
+};
+
+TEST_F(StringGridEditTest, AViewCanKeepACellFromTyping) {
+    const LookingView view;
+    grid->SetCellView(&view);
+    Click({3, 3});
+    Type("7");
+    EXPECT_FALSE(grid->EditorMode());
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(3, 3), "");
+    Click({2, 3});
+    Type("7");
+    EXPECT_TRUE(grid->EditorMode());
+    grid->SetCellView(nullptr);
+}
+
 class StringGridLookTest : public StringGridTest, public ::testing::WithParamInterface<ui::TGridOptions> {
 protected:
     // The colour at a point of the grid's viewport, or of a header's.
@@ -622,6 +654,23 @@ TEST_P(StringGridLookTest, FixedCellsInButtonColourDataCellsInBaseColourLinesPer
     EXPECT_EQ(At(top->viewport(), {top->length() + 10, 12}), base) << "beside the last fixed cell";
     EXPECT_EQ(At(grid->verticalHeader()->viewport(), {20, grid->verticalHeader()->length() + 10}), base)
         << "below the last fixed cell";
+}
+
+TEST_F(StringGridLookTest, AViewGivesACellAGroundAndAFrame) {
+    const LookingView view;
+    grid->SetCellView(&view);
+    grid->resize(400, 200);
+    Start({1, 1});
+    QApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    EXPECT_EQ(At(grid->viewport(), cell.center()), QColor(0xd8, 0xf0, 0xd8));
+    for (const QPoint frame : {cell.topLeft(), cell.topLeft() + QPoint(1, 1), cell.bottomRight() - QPoint(2, 2)}) {
+        EXPECT_EQ(At(grid->viewport(), frame), QColor(0xc0, 0x20, 0x20));
+    }
+    EXPECT_EQ(At(grid->viewport(), cell.topLeft() + QPoint(2, 2)), QColor(0xd8, 0xf0, 0xd8));
+    const QRect other = grid->visualRect(grid->model()->index(2, 2));
+    EXPECT_EQ(At(grid->viewport(), other.center()), grid->palette().color(QPalette::Base));
+    grid->SetCellView(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, StringGridLookTest,
