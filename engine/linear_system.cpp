@@ -28,7 +28,6 @@ public:
     // The last is b's.
     int Cols() const { return cols_; }
     const Rational& At(int col, int row) const { return values_[Index(col, row)]; }
-    Rational& At(int col, int row) { return values_[Index(col, row)]; }
 
 private:
     ExactData(int cols, int rows) : cols_(cols), rows_(rows) {
@@ -42,30 +41,6 @@ private:
     int rows_;
     std::vector<Rational> values_;
 };
-
-// Gaussian elimination with its pivots in A's columns: the rows left without
-// one are 0 in A, and one of them with a nonzero b adds one to the rank of
-// [A | b].
-SystemRanks RanksOf(ExactData data) {
-    const int b = data.Cols();
-    int rank = 0;
-    for (int col = 1; col < b && rank < data.Rows(); ++col) {
-        int pivot = rank + 1;
-        while (pivot <= data.Rows() && data.At(col, pivot).IsZero()) ++pivot;
-        if (pivot > data.Rows()) continue;
-        ++rank;
-        for (int c = col; c <= b; ++c) std::swap(data.At(c, pivot), data.At(c, rank));
-        for (int row = rank + 1; row <= data.Rows(); ++row) {
-            if (data.At(col, row).IsZero()) continue;
-            const Rational factor = data.At(col, row) / data.At(col, rank);
-            for (int c = col; c <= b; ++c) data.At(c, row) = data.At(c, row) - factor * data.At(c, rank);
-        }
-    }
-    for (int row = rank + 1; row <= data.Rows(); ++row) {
-        if (!data.At(b, row).IsZero()) return {rank, rank + 1};
-    }
-    return {rank, rank};
-}
 
 bool IsUnitColumn(const ExactData& data, int col, int unitRow) {
     for (int row = 1; row <= data.Rows(); ++row) {
@@ -83,7 +58,7 @@ bool NamesColumnOfA(const Tableau& table, const std::string& label) {
 
 bool Exchanged(const Tableau& table, int row) {
     const std::string& label = table.Cell(0, row);
-    return label.size() < 2 || NamesColumnOfA(table, label);
+    return IsExchangedRowLabel(label) || NamesColumnOfA(table, label);
 }
 
 // The column of A named as the row whose values are the row's unit vector,
@@ -95,26 +70,31 @@ int UnitColumnOf(const Tableau& table, const ExactData& data, int row) {
     return 0;
 }
 
-SystemOutcome ReadSystem(const Tableau& table, const ExactData& data) {
+// An answer tells the ranks: A's rows are its basic rows' unit rows and
+// zeros, and a nonzero b beside zeros in A adds one to the rank of [A | b].
+SystemSolution ReadSystem(const Tableau& table, const ExactData& data) {
     const int b = data.Cols();
     // Row by row the basic column (0 for a row not exchanged), and column by
     // column the basic row.
     std::vector<int> basicCol(static_cast<std::size_t>(data.Rows()) + 1, 0);
     std::vector<int> basicRow(static_cast<std::size_t>(b), 0);
+    int rank = 0;
     for (int row = 1; row <= data.Rows(); ++row) {
         if (!Exchanged(table, row)) continue;
         basicCol[row] = UnitColumnOf(table, data, row);
-        if (basicCol[row] == 0) return RowWithoutUnitColumn{row};
+        if (basicCol[row] == 0) return {RowWithoutUnitColumn{row}, std::nullopt};
         basicRow[basicCol[row]] = row;
+        ++rank;
     }
     for (int row = 1; row <= data.Rows(); ++row) {
         if (basicCol[row] != 0) continue;
         for (int col = 1; col < b; ++col) {
-            if (!data.At(col, row).IsZero()) return StepsNotFinished{col, row};
+            if (!data.At(col, row).IsZero()) return {StepsNotFinished{col, row}, std::nullopt};
         }
     }
     for (int row = 1; row <= data.Rows(); ++row) {
-        if (basicCol[row] == 0 && !data.At(b, row).IsZero()) return NoSolution{row, data.At(b, row)};
+        if (basicCol[row] == 0 && !data.At(b, row).IsZero())
+            return {NoSolution{row, data.At(b, row)}, SystemRanks{rank, rank + 1}};
     }
 
     Solutions solutions;
@@ -134,19 +114,17 @@ SystemOutcome ReadSystem(const Tableau& table, const ExactData& data) {
             if (!data.At(free, row).IsZero()) value.terms.push_back({free, -data.At(free, row)});
         }
     }
-    return solutions;
+    return {std::move(solutions), SystemRanks{rank, rank}};
 }
 
 }  // namespace
 
 SystemSolution SolveSystem(const Tableau& table) {
-    const std::optional<ExactData> data = ExactData::Of(table);
-    std::optional<SystemRanks> ranks;
-    if (data) ranks = RanksOf(*data);
     if (Analysis analysis = AnalyseSystem(table); analysis.isWarning)
-        return {ResultVectorInBasis{std::move(analysis.text)}, ranks};
+        return {ResultVectorInBasis{std::move(analysis.text)}, std::nullopt};
+    const std::optional<ExactData> data = ExactData::Of(table);
     if (!data) return {ValuesNotExact{}, std::nullopt};
-    return {ReadSystem(table, *data), ranks};
+    return ReadSystem(table, *data);
 }
 
 }  // namespace bazis

@@ -15,7 +15,8 @@ namespace bazis {
 // A row stands for a basic unknown when its label names a column of A whose
 // exact values are the unit vector of that row, as every step leaves the row
 // it renames. A row counts as exchanged when its label names a column of A,
-// or is shorter than "e1" as the analysis and the pivot check count it.
+// or when IsExchangedRowLabel says so, as for the analysis and the pivot
+// check.
 // Cells are in table coordinates, labels in row 0 and column 0.
 
 // The last column stands in the basis: the analysis' warning.
@@ -80,7 +81,8 @@ struct SystemRanks {
 
 struct SystemSolution {
     SystemOutcome outcome;
-    // As the exact values give them; std::nullopt where a data cell has none.
+    // With an answer (no solution, the solutions), as the exact values of
+    // the table read off give them; std::nullopt with a refusal.
     std::optional<SystemRanks> ranks;
 };
 

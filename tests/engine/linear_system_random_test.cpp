@@ -107,6 +107,33 @@ protected:
     std::mt19937 random_{kSeed};
 };
 
+// The ranks of A and of [A | b] by Gaussian elimination of the exact values.
+SystemRanks RanksByElimination(const Tableau& table) {
+    const int b = table.ColCount() - 1;
+    std::vector<std::vector<Rational>> rows;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        rows.emplace_back();
+        for (int col = 1; col <= b; ++col) rows.back().push_back(*table.Exact(col, row));
+    }
+    const auto rank = [&rows](int cols) {
+        std::vector<std::vector<Rational>> m = rows;
+        int found = 0;
+        for (int col = 0; col < cols; ++col) {
+            std::size_t pivot = static_cast<std::size_t>(found);
+            while (pivot < m.size() && m[pivot][col].IsZero()) ++pivot;
+            if (pivot == m.size()) continue;
+            std::swap(m[pivot], m[found]);
+            for (std::size_t r = static_cast<std::size_t>(found) + 1; r < m.size(); ++r) {
+                const Rational factor = m[r][col] / m[found][col];
+                for (int c = col; c < cols; ++c) m[r][c] = m[r][c] - factor * m[found][c];
+            }
+            ++found;
+        }
+        return found;
+    };
+    return {rank(b - 1), rank(b)};
+}
+
 std::string Dump(const Tableau& table) {
     std::string text;
     for (int row = 0; row < table.RowCount(); ++row) {
@@ -125,15 +152,13 @@ TEST_F(RandomSystems, SolutionsSatisfyTheOriginalEquationsAndNoneExactlyWhenTheR
         SCOPED_TRACE("system " + std::to_string(system) + "\n" + Dump(original) + "after its steps\n" + Dump(table));
 
         const SystemSolution solution = SolveSystem(table);
-        const std::optional<SystemRanks> ranks = SolveSystem(original).ranks;
-        ASSERT_TRUE(ranks);
-        // Steps keep the ranks.
-        EXPECT_EQ(solution.ranks, ranks);
+        const SystemRanks ranks = RanksByElimination(original);
         const int b = table.ColCount() - 1;
         const int unknowns = b - 1;
 
         if (AnalyseSystem(table).isWarning) {
             EXPECT_TRUE(std::holds_alternative<ResultVectorInBasis>(solution.outcome));
+            EXPECT_EQ(solution.ranks, std::nullopt);
             continue;
         }
         if (const std::vector<std::pair<int, int>> left = Candidates(table, false); !left.empty()) {
@@ -142,9 +167,12 @@ TEST_F(RandomSystems, SolutionsSatisfyTheOriginalEquationsAndNoneExactlyWhenTheR
             ASSERT_NE(notFinished, nullptr);
             EXPECT_EQ(notFinished->col, left.front().first);
             EXPECT_EQ(notFinished->row, left.front().second);
+            EXPECT_EQ(solution.ranks, std::nullopt);
             continue;
         }
-        const bool consistent = ranks->a == ranks->augmented;
+        // Steps keep the ranks, which the answer reads off.
+        EXPECT_EQ(solution.ranks, ranks);
+        const bool consistent = ranks.a == ranks.augmented;
         if (const auto* none = std::get_if<NoSolution>(&solution.outcome)) {
             ++kinds[0];
             EXPECT_FALSE(consistent);
@@ -158,7 +186,7 @@ TEST_F(RandomSystems, SolutionsSatisfyTheOriginalEquationsAndNoneExactlyWhenTheR
         ASSERT_NE(solutions, nullptr);
         EXPECT_TRUE(consistent);
         ++kinds[solutions->freeCols.empty() ? 1 : 2];
-        EXPECT_EQ(static_cast<int>(solutions->freeCols.size()), unknowns - ranks->a);
+        EXPECT_EQ(static_cast<int>(solutions->freeCols.size()), unknowns - ranks.a);
         ASSERT_EQ(static_cast<int>(solutions->values.size()), unknowns);
         ExpectSolutionsSatisfy(original, *solutions);
     }

@@ -34,7 +34,7 @@ struct SystemCase {
     std::vector<Pivot> steps;
     bool isWarning;
     std::string text;
-    std::optional<SystemRanks> ranks;
+    std::optional<SystemRanks> ranks;  // with an answer
 };
 
 class Systems : public ::testing::TestWithParam<SystemCase> {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1}, {2, 2}},
                    true,
                    "A bázistranszformáció még nem ért véget: a(z) c oszlop e3 sorában még választható főelem.",
-                   SystemRanks{3, 3}},
+                   std::nullopt},
         // The first row from the top, and in it the first column from the
         // left; a zero pivot of the no-solution kind further down waits.
         SystemCase{"NotFinishedNamesTheFirstCellOfTheFirstRow",
@@ -126,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    true,
                    "A bázistranszformáció még nem ért véget: a(z) b oszlop e1 sorában még választható főelem.",
-                   SystemRanks{2, 3}},
+                   std::nullopt},
         SystemCase{"ResultVectorInBasis",
                    {{"", "a", "b"}, {"e1", "2", "1"}, {"e2", "4", "3"}},
                    {{2, 1}},
                    true,
                    "Az utolsó oszlop az eredményvektort tartalmazza, és bázisban van!\n\r"
                    "Az elemzést nem lehet elvégezni!",
-                   SystemRanks{1, 2}},
+                   std::nullopt},
         // The refusal comes before the values it would need.
         SystemCase{"ResultVectorInBasisWithoutExactValues",
                    {{"", "a", "b"}, {"b", "x", "1"}},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    "Az utolsó oszlop az eredményvektort tartalmazza, és bázisban van!\n\r"
                    "Az elemzést nem lehet elvégezni!",
-                   SystemRanks{0, 1}},
+                   std::nullopt},
         // An empty cell or a text has no exact value; that comes before the
         // steps still to take.
         SystemCase{"ValuesNotExact",
@@ -184,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    true,
                    "A megoldás nem olvasható ki: a(z) a sor bázisban van, de nincs egységvektora a táblában.",
-                   SystemRanks{2, 2}},
+                   std::nullopt},
         SystemCase{"EmptyRowLabel",
                    {{"", "a", "b"}, {"", "1", "2"}},
                    {},
                    true,
                    "A megoldás nem olvasható ki: a(z)  sor bázisban van, de nincs egységvektora a táblában.",
-                   SystemRanks{1, 1}}),
+                   std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemSolutionValues, GiveEveryUnknownAsAConstantAndTheFreeOnesMultiples) {

@@ -17,7 +17,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-using testing_support::BoxWatcher;
 using testing_support::ClosedBox;
 using testing_support::Entries;
 using testing_support::OpenMenu;
