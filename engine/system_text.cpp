@@ -1,6 +1,7 @@
 #include "engine/system_text.h"
 
 #include <type_traits>
+#include <variant>
 
 #include "engine/exact_text.h"
 

@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         SystemCase{"OneByOneWithoutSolution", {{"", "a"}, {"e1", "5"}}, {}, false,
                    "Az egyenletrendszer nem oldható meg: az e1 sorban 0 = 5.", SystemRanks{0, 1}},
+        // A row label of a text table need not take "az".
+        SystemCase{"NoSolutionInARowOfAnotherName", {{"", "a", "b"}, {"s1", "0", "-3"}}, {}, false,
+                   "Az egyenletrendszer nem oldható meg: a(z) s1 sorban 0 = -3.", SystemRanks{0, 1}},
         // No unknown, and 0 = 0 holds.
         SystemCase{"OneByOneOfZero", {{"", "a"}, {"e1", "0"}}, {}, false, kOneSolution, SystemRanks{0, 0}},
         SystemCase{"OneByOneInBasis",
