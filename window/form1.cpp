@@ -8,6 +8,7 @@
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
 #include "window/solution/solution_commands.h"
+#include "window/system/system_solution.h"
 #include "window/table_paste.h"
 
 TForm1* Form1 = nullptr;
@@ -93,6 +94,7 @@ TForm1::TForm1()
     InstallExactView(*this);
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
+    InstallSystemSolution(*this);
 }
 
 TForm1::~TForm1() { Steps.Clear(); }
