@@ -83,7 +83,9 @@ TEST_F(WindowCommands, TheirKeysWinOverACellEditorsOwnBindings) {
 // then: the command runs once the menu has finished with the choice. Here it
 // would: a file dialog takes the focus from the cell editor the menu belongs
 // to, which closes and goes in the dialog's own event loop, and opening work
-// removes the history grid the menu belongs to.
+// removes the history grid the menu belongs to. (A menu deleted under Qt
+// released its guard on the command a second time; the window's end then
+// warned "QObject: shared QObject was deleted directly".)
 class CommandChosenInAMenu : public WindowCommands {
 protected:
     // Chooses the command in the open context menu with the keyboard, and
