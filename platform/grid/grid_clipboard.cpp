@@ -15,6 +15,7 @@
 
 #include "platform/core/handler.h"
 #include "platform/grid/string_grid.h"
+#include "platform/menus/command_entries.h"
 
 namespace ui {
 
@@ -250,7 +251,7 @@ private:
         }
         if (const QList<QAction*> commands = grid_->window()->actions(); !commands.isEmpty()) {
             menu->addSeparator();
-            menu->addActions(commands);
+            AddCommandEntries(*menu, commands);
         }
         menu->popup(at);
     }

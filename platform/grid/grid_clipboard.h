@@ -18,7 +18,8 @@ using bazis::CellBlock;
 // tab-separated text and as an HTML table, the texts as the grid shows them.
 // The context menu opens on the right button, the Menu key and Shift+F10;
 // under its own entries it offers the actions of the grid's window
-// (QWidget::addAction on the window), in the order they were added.
+// (QWidget::addAction on the window), in the order they were added, as
+// entries of the menu's own (see AddCommandEntries).
 // While the grid has goEditing, Delete clears the texts of the selected data
 // cells. The grid installs this on itself.
 void InstallGridClipboard(TStringGrid* grid);

@@ -37,8 +37,7 @@ protected:
         testing_support::RightClick(form, grid, 1, 1);
         QMenu* menu = OpenMenu();
         if (!menu) return QStringLiteral("no menu");
-        menu->setActiveAction(menu->actions().value(Entries(menu).indexOf(QStringLiteral("Megoldás másolása"))));
-        QTest::keyClick(menu, Qt::Key_Return);
+        testing_support::Choose(menu, QStringLiteral("Megoldás másolása"));
         const QString after = QString::fromStdString(SolutionDate(QDate::currentDate()));
         QStringList lines = Clipboard()->text().split(u'\n');
         EXPECT_THAT(lines.value(1), AnyOf(before, after));
