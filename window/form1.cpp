@@ -7,6 +7,7 @@
 #include "window/files/work_files.h"
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
+#include "window/practice/practice_mode.h"
 #include "window/solution/solution_commands.h"
 #include "window/table_paste.h"
 
@@ -93,6 +94,7 @@ TForm1::TForm1()
     InstallExactView(*this);
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
+    InstallPractice(*this);
 }
 
 TForm1::~TForm1() { Steps.Clear(); }

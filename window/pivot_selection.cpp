@@ -1,15 +1,19 @@
 // In pivot mode, choosing a data cell performs one pivot step on it: the table
 // as it stood goes into the spreadsheet (when asked) and into a history grid,
-// then it is transformed and the pivot row renamed.
+// then it is transformed and the pivot row renamed; in practice mode the
+// student fills in the new table instead, and until it is complete no choice
+// takes a step.
 #include "engine/pivot.h"
 #include "export/excel_export.h"
 #include "platform/boxes/message_box.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_mode.h"
+#include "window/practice/practice_step.h"
 
 void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& CanSelect) {
-    if (!SpeedButton1->Flat()) return;
+    if (!SpeedButton1->Flat() || PracticeFilling()) return;
     if (const auto warning = bazis::CheckPivotCandidate(StringGrid1->Table(), ACol, ARow)) {
         ui::MessageDlg(*warning, ui::mtWarning, ui::mbOK, 0);
         return;
@@ -19,9 +23,10 @@ void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& Ca
         bazis::CountDump();
     }
     AddHistoryGrid(ClientArea(), StringGrid1->Table(), {ACol, ARow});
-    StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) {
-        bazis::TransformTable(table);
-        bazis::RelabelPivotRow(table, ACol, ARow);
-    });
+    if (PracticeModeOn) {
+        BeginPractice(*this, {ACol, ARow});
+        return;
+    }
+    StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) { bazis::TakeStep(table, ACol, ARow); });
     Steps.RecordResult(StringGrid1->Table());
 }
