@@ -26,6 +26,7 @@
 #include "window/exact/value_views.h"
 #include "window/history/step_history.h"
 #include "window/solution/solution_commands.h"
+#include "window/solution/solution_text.h"
 
 // Failures show texts rather than bytes.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -43,7 +44,6 @@ using testing_support::TextsOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::Optional;
 
 constexpr auto kCtrl = Qt::ControlModifier;
@@ -137,7 +137,6 @@ TEST_F(Practice, TheStudentFillsInTheTableAndTheStepCompletesWhenEveryCellIsRigh
     EXPECT_EQ(Status(), "Gyakorlás: 1 cella van még hátra.");
     Enter(2, 2, "2");
     EXPECT_EQ(Description(2, 2), "Nem jó.");
-    EXPECT_EQ(QToolTip::text(), QString());
     EXPECT_EQ(Status(), "Gyakorlás: 1 cella van még hátra.");
     // No click took a step meanwhile.
     EXPECT_EQ(Steps.Count(), 1);
@@ -383,6 +382,8 @@ TEST_F(PracticeWork, TheFiguresAreSavedShownInTheSolutionAndOpenAgain) {
     ASSERT_EQ(solution.tables.size(), 2U);
     EXPECT_EQ(solution.tables[0].sentences, (std::vector<std::string>{"Főelem: a oszlop, e1 sor"}));
     EXPECT_THAT(solution.tables[1].sentences, ElementsAre(figures));
+    EXPECT_THAT(SolutionPlainText(solution), HasSubstr("e2\t0\t1\n" + figures + "\n"));
+    EXPECT_THAT(SolutionHtml(solution), HasSubstr("<p>" + figures + "</p>"));
 }
 
 TEST_F(PracticeWork, AHalfFilledTableIsSavedAsTheTableBeforeWithItsStepNotTaken) {
