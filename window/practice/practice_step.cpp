@@ -54,14 +54,19 @@ void BeginPractice(TForm1& form, ui::GridCell pivot) {
     bazis::TakeStep(result, pivot.col, pivot.row);
     Practice.Begin(grid.Table(), result, pivot, {grid.Col(), grid.Row()});
     ShowTableToFill(form);
-    SayRemaining(form);
-    if (Practice.Complete()) CompletePractice(form);
+    if (Practice.Complete()) {
+        CompletePractice(form);
+    } else {
+        SayRemaining(form);
+    }
 }
 
 void AfterPracticeCommit(TForm1& form) {
     if (!Practice.Filling()) return;
-    SayRemaining(form);
-    if (!Practice.Complete()) return;
+    if (!Practice.Complete()) {
+        SayRemaining(form);
+        return;
+    }
     QMetaObject::invokeMethod(
         &form, [&form] { ui::RunHandler([&form] { CompletePractice(form); }); }, Qt::QueuedConnection);
 }
