@@ -184,6 +184,22 @@ TEST_F(Practice, IsOffAtStartAndTheStepsWithoutItAreAsEver) {
     EXPECT_EQ(Grid()->Options(), kPivotModeOptions);
 }
 
+// A cell the rule cannot give exactly is the program's from the start, and
+// not one to fill.
+TEST_F(Practice, ACellWithoutAnExactValueIsFilledByTheProgram) {
+    TypeTable({{"2", "1"}, {"4", "3"}});
+    Grid()->EditTable([](bazis::Tableau& table) { table.SetExact(2, 2, std::nullopt); });
+    SwitchPivotMode();
+    Press(Qt::Key_G, kCtrl);
+    ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    EXPECT_EQ(ShownTexts(Grid()), (Texts{{"", "a", "b"}, {"a", "1", ""}, {"e2", "0", "1"}}));
+    EXPECT_FALSE(CellInterface(2, 2)->state().editable);
+    EXPECT_EQ(Status(), "Gyakorlás: 1 cella van még hátra.");
+    Enter(2, 1, "0,5");
+    WaitFor([this] { return ControlsWork(); });
+    EXPECT_THAT(Steps.Newest().practice, Optional(bazis::PracticeFigures{1, 1, 0, 0}));
+}
+
 TEST_F(Practice, WhileFillingNoClickOrKeyTakesAStepAndTheControlsAreDisabled) {
     BeginTheExample();
     EXPECT_TRUE(ControlsDisabled());
