@@ -17,14 +17,7 @@ start_program
 # The system's Python, which has the AT-SPI bindings.
 query() { /usr/bin/python3 "$HERE/accessibility_query.py" "$@" 2>>"$WORK/query.log"; }
 # Waits until the query answers exactly $1.
-expect() {
-  local expected=$1 got=""; shift
-  answer_is() { got=$(query "$@") && [ "$got" = "$expected" ]; }
-  poll 10 answer_is "$@" || fail "the reader's $* was:
-$got
-instead of:
-$expected"
-}
+expect() { expect_reading query "$@"; }
 key() { xdotool key --delay 50 "$@"; }
 # Presses the keys and checks that meanwhile the reader was told each line of
 # $1 (see the events query), as a screen reader follows the focus and states,

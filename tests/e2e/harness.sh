@@ -71,6 +71,17 @@ end_accessibility_bus() {
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
 }
 
+# Waits until the reading command $1 answers exactly $2 to the arguments
+# after them, as a screen reader reads the program.
+expect_reading() {
+  local read=$1 expected=$2 got=""; shift 2
+  reading_is() { got=$("$read" "$@") && [ "$got" = "$expected" ]; }
+  poll 10 reading_is "$@" || fail "the reader's $* was:
+$got
+instead of:
+$expected"
+}
+
 # Starts the program with the given arguments, waits for its main window and
 # gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y. Sizes are those of
 # the form resource at 96 pixels per inch. Its standard error goes to

@@ -17,14 +17,7 @@ start_program
 
 read_practice() { /usr/bin/python3 "$HERE/practice_reader.py" "$@" 2>>"$WORK/query.log"; }
 # Waits until the reading answers exactly $1.
-expect() {
-  local expected=$1 got=""; shift
-  answer_is() { got=$(read_practice "$@") && [ "$got" = "$expected" ]; }
-  poll 10 answer_is "$@" || fail "the reader's $* was:
-$got
-instead of:
-$expected"
-}
+expect() { expect_reading read_practice "$@"; }
 # Presses the keys and checks the names the status line was told meanwhile.
 told() {
   local expected=$1 heard; shift

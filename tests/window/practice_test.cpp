@@ -39,6 +39,7 @@ inline void PrintTo(const PracticeFigures& f, std::ostream* out) {
 
 namespace {
 
+using testing_support::ShownTexts;
 using testing_support::Texts;
 using testing_support::TextsOf;
 using ::testing::ElementsAre;
@@ -47,14 +48,6 @@ using ::testing::IsEmpty;
 using ::testing::Optional;
 
 constexpr auto kCtrl = Qt::ControlModifier;
-
-// What a grid shows, labels included, row by row.
-Texts ShownTexts(const ui::TStringGrid* grid) {
-    Texts texts(grid->RowCount());
-    for (int r = 0; r < grid->RowCount(); ++r)
-        for (int c = 0; c < grid->ColCount(); ++c) texts[r].push_back(grid->ShownText(c, r));
-    return texts;
-}
 
 class Practice : public testing_support::PivotWindowTest {
 protected:
