@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include <optional>
+
 #include "platform/boxes/message_box.h"
 #include "platform/core/handler.h"
 #include "window/form1.h"
