@@ -27,4 +27,7 @@ public:
 // Whether an integer has at most kExactDigitLimit decimal digits.
 bool WithinDigitLimit(const mpz_class& integer);
 
+// 10^exponent, for an exponent ≥ 0.
+mpz_class PowerOfTen(std::int64_t exponent);
+
 }  // namespace bazis

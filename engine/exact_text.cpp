@@ -30,12 +30,6 @@ constexpr std::int64_t kDenominatorBitsBeyondLimit = 3322;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-mpz_class PowerOfTen(std::int64_t exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return power;
-}
-
 std::optional<Rational> Kept(const mpq_class& value) {
     if (!WithinDigitLimit(value.get_num()) || !WithinDigitLimit(value.get_den())) return std::nullopt;
     return GmpRational::FromMpq(value);

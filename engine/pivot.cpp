@@ -118,4 +118,9 @@ void TransformTable(Tableau& table) {
 
 void RelabelPivotRow(Tableau& table, int col, int row) { table.SetCell(0, row, table.Cell(col, 0)); }
 
+void TakeStep(Tableau& table, int col, int row) {
+    TransformTable(table);
+    RelabelPivotRow(table, col, row);
+}
+
 }  // namespace bazis

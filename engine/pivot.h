@@ -27,4 +27,9 @@ void TransformTable(Tableau& table);
 // The row label of row := the column label of col.
 void RelabelPivotRow(Tableau& table, int col, int row);
 
+// The whole step on the data cell (col, row) that CheckPivotCandidate has
+// just accepted: TransformTable, then RelabelPivotRow. A failure throws as
+// TransformTable does, and the table is left as it was.
+void TakeStep(Tableau& table, int col, int row);
+
 }  // namespace bazis

@@ -175,12 +175,14 @@ bool WithinDigitLimit(const mpz_class& integer) {
     const std::size_t digits = mpz_sizeinbase(integer.get_mpz_t(), 10);
     if (digits <= kExactDigitLimit) return true;
     if (digits > kExactDigitLimit + 1) return false;
-    static const mpz_class kTooLarge = [] {
-        mpz_class power;
-        mpz_ui_pow_ui(power.get_mpz_t(), 10, kExactDigitLimit);
-        return power;
-    }();
+    static const mpz_class kTooLarge = PowerOfTen(kExactDigitLimit);
     return mpz_cmpabs(integer.get_mpz_t(), kTooLarge.get_mpz_t()) < 0;
+}
+
+mpz_class PowerOfTen(std::int64_t exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
 }
 
 std::optional<GmpRational::Parts> GmpRational::InlineParts(const Rational& value) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/practice_figures.h"
 #include "engine/tableau.h"
 
 namespace bazis {
@@ -18,6 +19,8 @@ struct WorkStep {
     bool followsStepBefore = false;
     // Whether its transformation succeeded.
     bool transformed = false;
+    // How the table it left was filled in practice, when it was.
+    std::optional<PracticeFigures> practice = std::nullopt;
 };
 
 // The most steps a work holds. The window keeps a grid of each step's table,

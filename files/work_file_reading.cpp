@@ -148,6 +148,18 @@ Tableau TableOf(const Located& at, Separators separators) {
     return table;
 }
 
+// How a step's table was filled in practice: counts of its cells, none more
+// than the cells there were to fill.
+PracticeFigures PracticeOf(const Located& at) {
+    const QJsonObject object = ObjectOf(at);
+    PracticeFigures figures;
+    figures.cells = IntegerOf(Field(object, at.place, "cells"), 0, kMaxDataCount * kMaxDataCount);
+    figures.firstRight = IntegerOf(Field(object, at.place, "firstRight"), 0, figures.cells);
+    figures.helps = IntegerOf(Field(object, at.place, "helps"), 0, std::numeric_limits<int>::max());
+    figures.shown = IntegerOf(Field(object, at.place, "shown"), 0, figures.cells - figures.firstRight);
+    return figures;
+}
+
 WorkStep StepOf(const Located& at, Separators separators) {
     const QJsonObject object = ObjectOf(at);
     WorkStep step;
@@ -160,6 +172,9 @@ WorkStep StepOf(const Located& at, Separators separators) {
         throw BadValue(pivotAt.place.Text(), Expected::DataCell);
     step.followsStepBefore = TrueOrFalseOf(Field(object, at.place, "followsStepBefore"));
     step.transformed = TrueOrFalseOf(Field(object, at.place, "transformed"));
+    // Only the table a step left can have been filled.
+    if (step.transformed && object.contains(QLatin1StringView("practice")))
+        step.practice = PracticeOf(Field(object, at.place, "practice"));
     return step;
 }
 

@@ -2,6 +2,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ public:
     QByteArray Write(const Work& work) {
         text_ += "{\n";
         Field(1, "format", kWorkFileFormat);
-        Line(1, "\"version\": " + std::to_string(kWorkFileVersion) + ",");
+        Line(1, "\"version\": " + std::to_string(VersionFor(work)) + ",");
         Field(1, "decimalSeparator", std::string(1, DecimalSeparator()));
         Line(1, std::string("\"pivotMode\": ") + (work.pivotMode ? "true" : "false") + ",");
         Key(1, "table");
@@ -58,6 +59,13 @@ public:
     }
 
 private:
+    // Practice figures came with version 2.
+    static int VersionFor(const Work& work) {
+        const bool practised =
+            std::any_of(work.steps.begin(), work.steps.end(), [](const WorkStep& step) { return step.practice; });
+        return practised ? 2 : 1;
+    }
+
     void Indent(int level) { text_.append(static_cast<std::size_t>(4 * level), ' '); }
 
     void Line(int level, const std::string& line) {
@@ -116,6 +124,12 @@ private:
                             ", \"row\": " + std::to_string(step.pivotRow) + "},");
         Line(level + 1, std::string("\"followsStepBefore\": ") + (step.followsStepBefore ? "true" : "false") + ",");
         Line(level + 1, std::string("\"transformed\": ") + (step.transformed ? "true" : "false") + ",");
+        if (const std::optional<PracticeFigures>& figures = step.practice) {
+            Line(level + 1, "\"practice\": {\"cells\": " + std::to_string(figures->cells) +
+                                ", \"firstRight\": " + std::to_string(figures->firstRight) +
+                                ", \"helps\": " + std::to_string(figures->helps) +
+                                ", \"shown\": " + std::to_string(figures->shown) + "},");
+        }
         Key(level + 1, "tableBefore");
         Table(level + 1, step.tableBefore);
         text_ += '\n';

@@ -7,6 +7,7 @@
 #include "window/files/work_files.h"
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
+#include "window/practice/practice_mode.h"
 #include "window/solution/solution_commands.h"
 #include "window/system/system_solution.h"
 #include "window/table_paste.h"
@@ -95,6 +96,7 @@ TForm1::TForm1()
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
     InstallSystemSolution(*this);
+    InstallPractice(*this);
 }
 
 TForm1::~TForm1() { Steps.Clear(); }

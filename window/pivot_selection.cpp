@@ -1,7 +1,9 @@
 // In pivot mode, choosing a data cell performs one pivot step on it: the table
 // as it stood goes into the spreadsheet (when asked) and into a history grid,
-// then it is transformed and the pivot row renamed. Once the history holds as
-// many steps as a work keeps, a step is refused before anything changes.
+// then it is transformed and the pivot row renamed; in practice mode the
+// student fills in the new table instead, and until it is complete no choice
+// takes a step. Once the history holds as many steps as a work keeps, a step
+// is refused before anything changes.
 #include <string>
 
 #include "engine/pivot.h"
@@ -11,9 +13,11 @@
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_mode.h"
+#include "window/practice/practice_step.h"
 
 void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& CanSelect) {
-    if (!SpeedButton1->Flat()) return;
+    if (!SpeedButton1->Flat() || PracticeFilling()) return;
     if (Steps.Count() >= bazis::kMaxSteps) {
         ui::MessageDlg("Több lépés nem fér el: legfeljebb " + std::to_string(bazis::kMaxSteps) + " lépés lehet!",
                        ui::mtWarning, ui::mbOK, 0);
@@ -28,9 +32,10 @@ void TForm1::StringGrid1SelectCell(int ACol, int ARow, [[maybe_unused]] bool& Ca
         bazis::CountDump();
     }
     AddHistoryGrid(ClientArea(), StringGrid1->Table(), {ACol, ARow});
-    StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) {
-        bazis::TransformTable(table);
-        bazis::RelabelPivotRow(table, ACol, ARow);
-    });
+    if (PracticeModeOn) {
+        BeginPractice(*this, {ACol, ARow});
+        return;
+    }
+    StringGrid1->EditTable([ACol, ARow](bazis::Tableau& table) { bazis::TakeStep(table, ACol, ARow); });
     Steps.RecordResult(StringGrid1->Table());
 }

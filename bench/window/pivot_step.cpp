@@ -2,11 +2,12 @@
 // on the pivot cell to the repainted window, history grid included, with 1,
 // 200 and 1000 history grids already on the window, interleaved; Ctrl+Z with
 // 1000; the same step of two-digit integers with exact values and without,
-// and in the exact view, interleaved; and the memory the history takes over
-// 256 steps, of typical texts and of two-digit integers. Run the memory cases
-// first in a fresh process (as the default order does): later windows reuse
-// the pages of earlier ones, which blurs the resident figures (the heap
-// figures are not blurred).
+// and in the exact view, interleaved; the step in practice mode beside it,
+// and one cell committed to the table being filled; and the memory the
+// history takes over 256 steps, of typical texts and of two-digit integers.
+// Run the memory cases first in a fresh process (as the default order does):
+// later windows reuse the pages of earlier ones, which blurs the resident
+// figures (the heap figures are not blurred).
 #include <QApplication>
 #include <QTest>
 
@@ -23,12 +24,16 @@
 #include "bench/engine/two_digit_table.h"
 #include "bench/engine/typical_cells.h"
 #include "bench/window/measures.h"
+#include "engine/exact_text.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/app/application.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_mode.h"
+#include "window/practice/practice_step.h"
+#include "window/practice/practice_table.h"
 
 namespace {
 
@@ -115,6 +120,20 @@ public:
     // Ctrl+T as the user presses it, and the event loop until repainted.
     void SwitchExactView() {
         QTest::keyClick(form_->StringGrid1, Qt::Key_T, Qt::ControlModifier);
+        Settle();
+    }
+
+    // Ctrl+G as the user presses it: "Gyakorlás" on or off.
+    void SwitchPractice() {
+        QTest::keyClick(form_->StringGrid1, Qt::Key_G, Qt::ControlModifier);
+        Settle();
+    }
+
+    // A text committed to a data cell of the main grid, as its editor
+    // commits it, and the event loop until repainted.
+    void Commit(ui::GridCell cell, const std::string& text) {
+        ui::TStringGrid* grid = form_->StringGrid1;
+        grid->model()->setData(grid->IndexOf(cell), QString::fromStdString(text), Qt::EditRole);
         Settle();
     }
 
@@ -282,6 +301,81 @@ void InterleavedExactStep(benchmark::State& state) {
     }
 }
 BENCHMARK(InterleavedExactStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The step in practice mode beside the same step without it, on two windows
+// of two-digit integers with exact values, round after round: the history
+// grid and the table to fill against the history grid and the new table.
+// The practice step is taken back with Ctrl+Z, which asks nothing. Medians
+// and their ratio.
+void InterleavedPracticeStep(benchmark::State& state) {
+    constexpr int kRounds = 40;
+    enum { kPlain, kPractice, kWindows };
+    std::vector<std::unique_ptr<Window>> windows;
+    for (int w = 0; w < kWindows; ++w) {
+        windows.push_back(std::make_unique<Window>(Application(), bazis::TwoDigitTable(true)));
+        windows.back()->AddGrids(1);
+    }
+    for (auto _ : state) {
+        std::vector<Cost> steps(kWindows);
+        for (int round = 0; round < kRounds; ++round) {
+            for (int w = 0; w < kWindows; ++w) {
+                Window& window = *windows[w];
+                // "Gyakorlás" is the program's, as its history is: on for
+                // the one window only.
+                PracticeModeOn = w == kPractice;
+                window.Activate();
+                window.Restore();
+                window.Settle();
+                steps[w].Measure([&] { window.Step(); });
+                if (w == kPractice) {
+                    if (!PracticeFilling()) state.SkipWithError("no table to fill");
+                    window.Undo();
+                } else {
+                    window.DropNewestGrid();
+                }
+            }
+        }
+        const double plain = Median(steps[kPlain].wall);
+        state.counters["plain_step_ms"] = plain;
+        state.counters["practice_step_ms"] = Median(steps[kPractice].wall);
+        state.counters["practice_plain_cpu_ratio"] = Median(steps[kPractice].cpu) / Median(steps[kPlain].cpu);
+        std::printf("practice/plain step ratio: %.3f\n", Median(steps[kPractice].wall) / plain);
+    }
+    PracticeModeOn = false;
+}
+BENCHMARK(InterleavedPracticeStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One text committed to a cell of a 15 × 15 table being filled, from the
+// commit to the repainted window: checked against the cell's exact value
+// (two-digit integers after one step), with the cell's look, its note and
+// the status line following. Every cell in turn, given its value as a
+// fraction (right) and then as the program's decimal text, which only the
+// rounding rule can judge (wrong), so that the table is never complete.
+void PracticeCommit(benchmark::State& state) {
+    Window window(Application(), bazis::TwoDigitTable(true));
+    window.Activate();
+    window.SwitchPractice();
+    window.Restore();
+    window.Step();
+    if (!PracticeFilling()) state.SkipWithError("no table to fill");
+    Cost commits;
+    int cell = 0;
+    for (auto _ : state) {
+        const ui::GridCell at{2 + cell % (kSize - 1), 1 + (cell / (kSize - 1)) % kSize};
+        ++cell;
+        const bazis::Rational exact = *Practice.Result().Exact(at.col, at.row);
+        for (const std::string& text : {bazis::FractionText(exact), bazis::NearestSingleText(exact)}) {
+            commits.Measure([&] { window.Commit(at, text); });
+        }
+    }
+    state.counters["commit_ms_median"] = Median(commits.wall);
+    std::sort(commits.wall.begin(), commits.wall.end());
+    state.counters["commit_ms_p95"] = commits.wall[commits.wall.size() * 95 / 100];
+    state.counters["commit_cpu_ms_median"] = Median(commits.cpu);
+    window.Undo();
+    window.SwitchPractice();
+}
+BENCHMARK(PracticeCommit)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,10 @@ void PaintCellMark(QPainter& painter, const QRect& cell, const QPalette& palette
     PaintCellFrame(painter, cell, palette.color(QPalette::Text));
 }
 
+void PaintFramedCell(QPainter& painter, const QRect& cell, const QPalette& palette) {
+    PaintCellFrame(painter, cell, palette.color(QPalette::Link));
+}
+
 void PaintCellFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
     if (!cell.isValid()) return;
     // The cell's last column and row of pixels are its grid lines.

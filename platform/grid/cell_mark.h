@@ -14,6 +14,10 @@ namespace ui {
 // counts, whose rectangle is not valid, has none.
 void PaintCellMark(QPainter& painter, const QRect& cell, const QPalette& palette);
 
+// Frames one of the cells a grid points out besides its marked cell: as the
+// mark, in the palette's link colour, so that the two tell apart.
+void PaintFramedCell(QPainter& painter, const QRect& cell, const QPalette& palette);
+
 // A frame two pixels wide in colour, inside the cell as the mark's.
 void PaintCellFrame(QPainter& painter, const QRect& cell, const QColor& colour);
 

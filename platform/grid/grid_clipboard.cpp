@@ -202,11 +202,7 @@ private:
     void ClearSelection() const {
         if (!grid_->HasDataCells()) return;
         const CellRange range = SelectedRange(*grid_);
-        grid_->EditTable([range](bazis::Tableau& table) {
-            for (int row = range.top; row <= range.bottom; ++row) {
-                for (int col = range.left; col <= range.right; ++col) table.SetCell(col, row, std::string());
-            }
-        });
+        grid_->ClearCells({range.left, range.top}, {range.right, range.bottom});
     }
 
     QPoint CurrentCellCentre() const {

@@ -20,8 +20,8 @@ using bazis::CellBlock;
 // under its own entries it offers the actions of the grid's window
 // (QWidget::addAction on the window), in the order they were added, as
 // entries of the menu's own (see AddCommandEntries).
-// While the grid has goEditing, Delete clears the texts of the selected data
-// cells. The grid installs this on itself.
+// While the grid has goEditing, Delete clears the selected data cells that
+// take typing (TStringGrid::ClearCells). The grid installs this on itself.
 void InstallGridClipboard(TStringGrid* grid);
 
 // What the grid does with the clipboard's text (read as a block, no rows when

@@ -27,6 +27,7 @@ public:
     // nullptr shows the stored texts.
     void SetView(const CellView* view);
     bool HasView() const { return view_ != nullptr; }
+    const CellView* View() const { return view_; }
     // The view's note on a shown data cell; empty without a view, and for
     // any other cell.
     std::string Note(GridCell cell) const;

@@ -116,6 +116,8 @@ void TStringGrid::SetCellView(const CellView* view) {
     setTextElideMode(view && view->Elides() ? Qt::ElideRight : Qt::ElideNone);
 }
 
+const CellView* TStringGrid::View() const { return model_->View(); }
+
 std::string TStringGrid::CellNote(int col, int row) const { return model_->Note({col, row}); }
 
 void TStringGrid::SetCells(int col, int row, std::string text) {
@@ -154,6 +156,13 @@ void TStringGrid::SetMarkedCell(std::optional<GridCell> cell) {
 
 std::optional<GridCell> TStringGrid::MarkedCell() const { return marked_; }
 
+void TStringGrid::SetFramedCells(std::vector<GridCell> cells) {
+    framed_ = std::move(cells);
+    viewport()->update();
+}
+
+const std::vector<GridCell>& TStringGrid::FramedCells() const { return framed_; }
+
 TGridOptions TStringGrid::Options() const { return options_; }
 
 void TStringGrid::SetOptions(TGridOptions options) {
@@ -184,6 +193,21 @@ void TStringGrid::SetEditorMode(bool on) {
 void TStringGrid::Refresh() {
     update();
     viewport()->update();
+}
+
+void TStringGrid::ClearCells(GridCell from, GridCell to) {
+    const CellView* view = model_->View();
+    EditTable([&](bazis::Tableau& table) {
+        for (int row = std::min(from.row, to.row); row <= std::max(from.row, to.row); ++row) {
+            for (int col = std::min(from.col, to.col); col <= std::max(from.col, to.col); ++col) {
+                if (!view) {
+                    table.SetCell(col, row, std::string());
+                } else if (view->Editable(table, col, row)) {
+                    view->Enter(table, col, row, std::string());
+                }
+            }
+        }
+    });
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
@@ -267,6 +291,10 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     if (marked_) {
         QPainter painter(viewport());
         PaintCellMark(painter, visualRect(IndexOf(*marked_)), palette());
+    }
+    if (!framed_.empty()) {
+        QPainter painter(viewport());
+        for (const GridCell cell : framed_) PaintFramedCell(painter, visualRect(IndexOf(cell)), palette());
     }
     const bool vertical = (options_ & goVertLine) != 0;
     const bool horizontal = (options_ & goHorzLine) != 0;

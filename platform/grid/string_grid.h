@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QTableView>
@@ -59,6 +60,8 @@ public:
     // shows the stored texts. An open cell editor is closed first, its text
     // taken as the view it was typed in takes it.
     void SetCellView(const CellView* view);
+    // The view the grid shows its data cells in, nullptr for none.
+    const CellView* View() const;
     // The view's note on a data cell (col, row), empty when it has none.
     std::string CellNote(int col, int row) const;
 
@@ -81,6 +84,12 @@ public:
     void SetMarkedCell(std::optional<GridCell> cell);
     std::optional<GridCell> MarkedCell() const;
 
+    // Cells the grid frames besides its marked cell, in the palette's link
+    // colour, whatever is selected; none at first. Cells outside the counts
+    // are kept but not shown.
+    void SetFramedCells(std::vector<GridCell> cells);
+    const std::vector<GridCell>& FramedCells() const;
+
     TGridOptions Options() const;
     void SetOptions(TGridOptions options);
 
@@ -89,6 +98,10 @@ public:
     void SetEditorMode(bool on);
 
     void Refresh();
+
+    // Clears the data cells from one corner to the other that take typing
+    // (see CellView::Editable), each as an empty text typed into it would.
+    void ClearCells(GridCell from, GridCell to);
 
     // Whether there is a data cell: a row and a column besides the fixed ones.
     bool HasDataCells() const;
@@ -163,6 +176,7 @@ private:
     // after a Shift-click or a drag, the cell reached.
     GridCell anchor_;
     std::optional<GridCell> marked_;
+    std::vector<GridCell> framed_;
     bool asking_ = false;
     bool dragging_ = false;
     int wheelDelta_ = 0;

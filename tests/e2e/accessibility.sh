@@ -8,34 +8,16 @@ set -euo pipefail
 
 PROGRAM=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
-BUS_LAUNCHER_PID=
-e2e_cleanup() {
-  [ -n "$BUS_LAUNCHER_PID" ] && kill "$BUS_LAUNCHER_PID" 2>/dev/null
-  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-}
+e2e_cleanup() { end_accessibility_bus; }
 source "$HERE/harness.sh"
 start_display
-
-# The session bus, then the accessibility bus the program and the reader meet
-# on; never those of a desktop the test runs in.
-unset AT_SPI_BUS_ADDRESS
-eval "$(dbus-launch --sh-syntax)"
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/bus.log" &
-BUS_LAUNCHER_PID=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_program
 
 # The system's Python, which has the AT-SPI bindings.
 query() { /usr/bin/python3 "$HERE/accessibility_query.py" "$@" 2>>"$WORK/query.log"; }
 # Waits until the query answers exactly $1.
-expect() {
-  local expected=$1 got=""; shift
-  answer_is() { got=$(query "$@") && [ "$got" = "$expected" ]; }
-  poll 10 answer_is "$@" || fail "the reader's $* was:
-$got
-instead of:
-$expected"
-}
+expect() { expect_reading query "$@"; }
 key() { xdotool key --delay 50 "$@"; }
 # Presses the keys and checks that meanwhile the reader was told each line of
 # $1 (see the events query), as a screen reader follows the focus and states,

@@ -39,6 +39,12 @@ offer '5\r\n'
 click_cell 2 2
 xdotool type --delay 20 1
 xdotool key ctrl+v Return
+# The next offer must wait until the program has taken this one: a slow
+# program (a sanitized build on a loaded machine) read the next block at
+# this Ctrl+V. Its copy of the cell, once the editor has closed, reads the
+# typed line; the keys go in order, so the paste has been made by then.
+cell_copied() { xdotool key ctrl+c; [ "$(clipboard_text)" = 15 ]; }
+poll 10 cell_copied || fail "the editor's paste did not leave 15 in its cell"
 # Two cells from the editor's menu, on the editor's cell, whose typed "9" goes:
 # its "Másolás" is disabled with nothing selected, so the second entry reached
 # is "Beillesztés". The table grows to four vectors.

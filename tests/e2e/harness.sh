@@ -55,6 +55,33 @@ start_display() {
   export DISPLAY=":$(head -n 1 "$WORK/display")"
 }
 
+# A session bus, then the accessibility bus the program and a screen reader
+# meet on, never those of a desktop the test runs in; the program starts with
+# its accessibility on. Ended by end_accessibility_bus.
+BUS_LAUNCHER_PID=
+start_accessibility_bus() {
+  unset AT_SPI_BUS_ADDRESS
+  eval "$(dbus-launch --sh-syntax)"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/bus.log" &
+  BUS_LAUNCHER_PID=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+end_accessibility_bus() {
+  [ -n "$BUS_LAUNCHER_PID" ] && kill "$BUS_LAUNCHER_PID" 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+}
+
+# Waits until the reading command $1 answers exactly $2 to the arguments
+# after them, as a screen reader reads the program.
+expect_reading() {
+  local read=$1 expected=$2 got=""; shift 2
+  reading_is() { got=$("$read" "$@") && [ "$got" = "$expected" ]; }
+  poll 10 reading_is "$@" || fail "the reader's $* was:
+$got
+instead of:
+$expected"
+}
+
 # Starts the program with the given arguments, waits for its main window and
 # gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y. Sizes are those of
 # the form resource at 96 pixels per inch. Its standard error goes to

@@ -55,6 +55,7 @@ inline std::vector<std::string> WorkDifferences(const bazis::Work& a, const bazi
         if (x.pivotCol != y.pivotCol || x.pivotRow != y.pivotRow) differences.push_back(where + "pivot");
         if (x.followsStepBefore != y.followsStepBefore) differences.push_back(where + "followsStepBefore");
         if (x.transformed != y.transformed) differences.push_back(where + "transformed");
+        if (x.practice != y.practice) differences.push_back(where + "practice");
     }
     if (a.newestResult.has_value() != b.newestResult.has_value()) {
         differences.push_back("newest result known or not");

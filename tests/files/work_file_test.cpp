@@ -144,18 +144,39 @@ TEST_F(WorkFile, NumberTextsTakeTheSeparatorInForceAndNothingElseChanges) {
     EXPECT_THAT(WorkDifferences(bazis::ReadWorkFile(bazis::WorkFileText(read)), read), IsEmpty());
 }
 
+// The figures of a practised step make the file one of version 2; a work
+// without them is written as version 1, which older programs read, and a
+// file of version 1 reads as ever.
+TEST_F(WorkFile, KeepsThePracticeFiguresOfAStepInVersion2) {
+    Work work = TwoStepWork();
+    const QByteArray plain = bazis::WorkFileText(work);
+    EXPECT_THAT(plain.toStdString(), HasSubstr("\"version\": 1,"));
+    EXPECT_THAT(plain.toStdString(), Not(HasSubstr("practice")));
+    EXPECT_FALSE(bazis::ReadWorkFile(plain).steps.front().practice.has_value());
+
+    work.steps.front().practice = bazis::PracticeFigures{9, 7, 1, 0};
+    const std::string text = bazis::WorkFileText(work).toStdString();
+    EXPECT_THAT(text, HasSubstr("\"version\": 2,"));
+    EXPECT_THAT(text, HasSubstr("\n            \"transformed\": true,\n"
+                                "            \"practice\": {\"cells\": 9, \"firstRight\": 7, \"helps\": 1, \"shown\": 0},\n"
+                                "            \"tableBefore\": {"));
+    EXPECT_THAT(WorkDifferences(bazis::ReadWorkFile(bazis::WorkFileText(work)), work), IsEmpty());
+}
+
 // A valid work file of one step with its pivot at (2, 1), for the cases
 // below to break in one place each.
 QJsonObject ValidFile() {
     const QJsonObject table{{"rows", 1}, {"columns", 2}, {"cells", QJsonArray{QJsonArray{"", "a", "b"}, QJsonArray{"e1", "2", "1"}}}};
     return {{"format", "bazis"},
-            {"version", 1},
+            {"version", 2},
             {"decimalSeparator", ","},
             {"pivotMode", true},
             {"table", table},
             {"steps", QJsonArray{QJsonObject{{"pivot", QJsonObject{{"col", 2}, {"row", 1}}},
                                              {"followsStepBefore", false},
                                              {"transformed", true},
+                                             {"practice", QJsonObject{{"cells", 2}, {"firstRight", 1},
+                                                                      {"helps", 0}, {"shown", 0}}},
                                              {"tableBefore", table}}}},
             {"newestResult", table}};
 }
@@ -225,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "A fájl szövege nem UTF-8 kódolású."},
         BadCase{"AList", [] { return QByteArray("[1, 2]"); }, "Ez nem a program munkafájlja."},
         BadCase{"AnotherFormat", [] { return With("format", "bazis2"); }, "Ez nem a program munkafájlja."},
-        BadCase{"NewerVersion", [] { return With("version", 2); },
-                "A munkafájl újabb formátumú (2. változat), mint amit ez a program olvasni tud (legfeljebb 1. változat)."},
+        BadCase{"NewerVersion", [] { return With("version", 3); },
+                "A munkafájl újabb formátumú (3. változat), mint amit ez a program olvasni tud (legfeljebb 2. változat)."},
         BadCase{"VersionAsText", [] { return With("version", "1"); },
                 "A munkafájl hibás: version – 1 és 2147483647 közötti egész szám lehet."},
         BadCase{"NoSeparator", [] { return Without("decimalSeparator"); },
@@ -275,6 +296,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "A munkafájl hibás: steps[0].pivot.col – hiányzik."},
         BadCase{"TransformedAsNumber", [] { return With("steps.0.transformed", 1); },
                 "A munkafájl hibás: steps[0].transformed – true vagy false lehet."},
+        BadCase{"PracticeAsList", [] { return With("steps.0.practice", QJsonArray()); },
+                "A munkafájl hibás: steps[0].practice – objektum lehet."},
+        BadCase{"PracticeWithoutItsCells", [] { return Without("steps.0.practice.cells"); },
+                "A munkafájl hibás: steps[0].practice.cells – hiányzik."},
+        BadCase{"MoreCellsThanATableHas", [] { return With("steps.0.practice.cells", 226); },
+                "A munkafájl hibás: steps[0].practice.cells – 0 és 225 közötti egész szám lehet."},
+        BadCase{"MoreRightThanCells", [] { return With("steps.0.practice.firstRight", 3); },
+                "A munkafájl hibás: steps[0].practice.firstRight – 0 és 2 közötti egész szám lehet."},
+        BadCase{"MoreShownThanWereNotRight", [] { return With("steps.0.practice.shown", 2); },
+                "A munkafájl hibás: steps[0].practice.shown – 0 és 1 közötti egész szám lehet."},
+        BadCase{"NegativeHelps", [] { return With("steps.0.practice.helps", -1); },
+                "A munkafájl hibás: steps[0].practice.helps – 0 és 2147483647 közötti egész szám lehet."},
         BadCase{"NoNewestResult", [] { return Without("newestResult"); },
                 "A munkafájl hibás: newestResult – hiányzik."},
         BadCase{"NewestResultAsText", [] { return With("newestResult", "semmi"); },

@@ -36,6 +36,7 @@ using testing_support::ClickSpinDown;
 using testing_support::ClickSpinUp;
 using testing_support::GridEntries;
 using testing_support::OpenMenu;
+using testing_support::ShownTexts;
 using testing_support::Texts;
 using testing_support::TextsOf;
 using ::testing::ElementsAre;
@@ -48,14 +49,6 @@ const char kCommand[] = "Pontos értékek (törtek)";
 const char kQuestion[] =
     "A táblázat a legutóbbi lépés óta megváltozott, a visszavonással ezek a változtatások elvesznek.\n"
     "Visszavonja a lépést?";
-
-// What a grid shows, labels included, row by row.
-Texts ShownTexts(const ui::TStringGrid* grid) {
-    Texts texts(grid->RowCount());
-    for (int r = 0; r < grid->RowCount(); ++r)
-        for (int c = 0; c < grid->ColCount(); ++c) texts[r].push_back(grid->ShownText(c, r));
-    return texts;
-}
 
 // The exact value of every shown data cell, as fractions ("-" for none).
 Texts ExactTexts(const ui::TStringGrid* grid) {

@@ -24,6 +24,14 @@ inline Texts TextsOf(const ui::TStringGrid* grid) {
     return texts;
 }
 
+// What a grid shows, labels included, row by row.
+inline Texts ShownTexts(const ui::TStringGrid* grid) {
+    Texts texts(grid->RowCount());
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->ColCount(); ++c) texts[r].push_back(grid->ShownText(c, r));
+    return texts;
+}
+
 // The main window with a table sized and typed in as a user does, and the
 // boxes of every attempt closed and kept.
 class PivotWindowTest : public MainWindowTest {

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](WorkFiles&, const QString& path) { WriteBytes(path, bazis::WorkFileText(WorkOfWindow(*Form1)).left(200)); },
                 "A munkafájl sérült vagy csonka: a JSON-szöveg hibás, a hiba helye: 201. bájt."},
         BadFile{"újabb.bazis", [](WorkFiles&, const QString& path) { WriteChanged(path, "\"version\": 1", "\"version\": 3"); },
-                "A munkafájl újabb formátumú (3. változat), mint amit ez a program olvasni tud (legfeljebb 1. változat)."},
+                "A munkafájl újabb formátumú (3. változat), mint amit ez a program olvasni tud (legfeljebb 2. változat)."},
         BadFile{"sorok.bazis", [](WorkFiles&, const QString& path) { WriteChanged(path, "\"rows\": 3", "\"rows\": 16"); },
                 "A munkafájl hibás: table.rows – 1 és 15 közötti egész szám lehet."},
         BadFile{"széles.tsv",

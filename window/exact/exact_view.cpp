@@ -11,11 +11,17 @@ bool ExactValuesShown = false;
 
 namespace {
 
+// A grid that another room shows in a view of its own (the table being
+// filled in practice) keeps it.
+void ShowAgain(ui::TStringGrid& grid) {
+    if (grid.View() == &ProgramValuesView() || grid.View() == &ExactValuesView()) ShowAsTheWindowDoes(grid);
+}
+
 void SwitchExactView(TForm1& form) {
     ExactValuesShown = !ExactValuesShown;
     // An open cell editor's text is taken in the view it was typed in.
-    ShowAsTheWindowDoes(*form.StringGrid1);
-    for (const StepHistory::Step& step : Steps) ShowAsTheWindowDoes(*step.grid);
+    ShowAgain(*form.StringGrid1);
+    for (const StepHistory::Step& step : Steps) ShowAgain(*step.grid);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void EnterCellText(bazis::Tableau& table, int col, int row, const std::string& t
 // context menu, switch the window between the program's view and the exact
 // view. The view changes nothing of the tables: their texts, labels and
 // counts, what a step computes and what goes into the spreadsheet stay as
-// they are. Installed once, from the form's constructor, which starts in the
-// program's view.
+// they are. A grid that another room shows in a view of its own keeps it
+// through a switch. Installed once, from the form's constructor, which
+// starts in the program's view.
 void InstallExactView(TForm1& form);

@@ -7,7 +7,22 @@
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_step.h"
 #include "window/shown_count.h"
+
+namespace {
+
+// The work as it was before its newest step, as taking that step back would
+// leave it.
+void TakeBackNewestStep(bazis::Work& work) {
+    bazis::WorkStep newest = std::move(work.steps.back());
+    work.steps.pop_back();
+    work.table = std::move(newest.tableBefore);
+    work.newestResult.reset();
+    if (!work.steps.empty() && newest.followsStepBefore) work.newestResult = work.table;
+}
+
+}  // namespace
 
 bazis::Work WorkOfWindow(const TForm1& form) {
     bazis::Work work;
@@ -15,9 +30,11 @@ bazis::Work WorkOfWindow(const TForm1& form) {
     work.pivotMode = form.SpeedButton1->Flat();
     work.steps.reserve(static_cast<std::size_t>(Steps.Count()));
     for (const StepHistory::Step& step : Steps)
-        work.steps.push_back(
-            {step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore, step.transformed});
+        work.steps.push_back({step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore,
+                              step.transformed, step.practice});
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
+    // A table being filled is not the work's yet: its step is not taken.
+    if (PracticeFilling()) TakeBackNewestStep(work);
     return work;
 }
 
@@ -57,6 +74,7 @@ void ShowWork(TForm1& form, bazis::Work work) {
     const OutOfSight aside(form);
     // What is being typed belongs to the work that goes.
     form.StringGrid1->SetEditorMode(false);
+    LeavePractice(form);
     while (!Steps.Empty()) RemoveNewestHistoryGrid();
     form.StringGrid1->EditTable([&work](bazis::Tableau& table) { table = std::move(work.table); });
     ShowCount(form.SpinEdit1, form.StringGrid1->RowCount() - 1);
@@ -66,6 +84,7 @@ void ShowWork(TForm1& form, bazis::Work work) {
         const bool newest = i + 1 == work.steps.size();
         AddKeptHistoryGrid(form.ClientArea(), step.tableBefore, {step.pivotCol, step.pivotRow}, step.followsStepBefore,
                            step.transformed, newest ? std::move(work.newestResult) : std::nullopt);
+        if (step.practice) Steps.RecordPractice(*step.practice);
     }
     if (form.SpeedButton1->Flat() != work.pivotMode) form.SpeedButton1Click();
 }

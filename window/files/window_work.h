@@ -5,7 +5,9 @@
 class TForm1;
 
 // The window's whole work as a work file keeps it: the main table's store,
-// the mode, and every step of the history with the table before it.
+// the mode, and every step of the history with the table before it and its
+// practice figures. While a table is being filled, the work is the table
+// before it, with its step not taken.
 bazis::Work WorkOfWindow(const TForm1& form);
 
 // Replaces the window's work with work, as if the user had made its steps:

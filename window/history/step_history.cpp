@@ -24,6 +24,8 @@ void StepHistory::RecordResult(const bazis::Tableau& result) {
     newestResult_ = result;
 }
 
+void StepHistory::RecordPractice(const bazis::PracticeFigures& figures) { steps_.back().practice = figures; }
+
 const bazis::Tableau* StepHistory::NewestResult() const {
     if (Empty() || !newestResultKnown_) return nullptr;
     return newestResult_ ? &*newestResult_ : &Newest().TableBefore();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/practice_figures.h"
 #include "engine/tableau.h"
 #include "platform/grid/string_grid.h"
 
@@ -26,6 +27,8 @@ public:
         // Whether its transformation succeeded; a failed one left the table as
         // it stood before.
         bool transformed = false;
+        // How the student filled in the table it left, when that was practised.
+        std::optional<bazis::PracticeFigures> practice = std::nullopt;
 
         const bazis::Tableau& TableBefore() const { return grid->Table(); }
     };
@@ -49,6 +52,9 @@ public:
 
     // The newest step's transformation succeeded and left result.
     void RecordResult(const bazis::Tableau& result);
+
+    // The table the newest step left was filled in practice, with figures.
+    void RecordPractice(const bazis::PracticeFigures& figures);
 
     // What the newest step left as far as it is known (see
     // HoldsNewestResult); nullptr when it is not, or there is no step.

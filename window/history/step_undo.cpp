@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include <optional>
+
 #include "platform/boxes/message_box.h"
 #include "platform/core/handler.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_step.h"
 #include "window/shown_count.h"
 
 namespace {
@@ -29,8 +32,10 @@ void UndoLastStep(TForm1& form) {
         QApplication::beep();
         return;
     }
-    const bool changed = !Steps.HoldsNewestResult(form.StringGrid1->Table());
+    // What was typed into a table being filled goes with its step, unasked.
+    const bool changed = !PracticeFilling() && !Steps.HoldsNewestResult(form.StringGrid1->Table());
     if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
+    const std::optional<ui::GridCell> cellBefore = LeavePractice(form);
     const bazis::Tableau before = Steps.Newest().TableBefore();
     KeepFocusFrom(form, Steps.Newest().grid);
     // The grid goes before the table changes, so that the window can move the
@@ -39,6 +44,7 @@ void UndoLastStep(TForm1& form) {
     form.StringGrid1->EditTable([&before](bazis::Tableau& table) { table = before; });
     ShowCount(form.SpinEdit1, before.RowCount() - 1);
     ShowCount(form.SpinEdit2, before.ColCount() - 1);
+    if (cellBefore) form.StringGrid1->SetCurrentCell(cellBefore->col, cellBefore->row);
 }
 
 }  // namespace

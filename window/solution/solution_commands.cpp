@@ -4,10 +4,13 @@
 
 #include "window/form1.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_step.h"
 #include "window/window_commands.h"
 
 SolutionDocument WindowSolution(TForm1& form) {
     form.StringGrid1->SetEditorMode(false);
+    // A table being filled is not the work's yet: its step is not taken.
+    if (PracticeFilling()) return BuildSolution(Steps, Steps.Count() - 1, *Steps.Newest().grid, QDate::currentDate());
     return BuildSolution(Steps, *form.StringGrid1, QDate::currentDate());
 }
 

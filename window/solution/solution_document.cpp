@@ -3,9 +3,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "engine/analysis.h"
+#include "engine/practice_figures.h"
 #include "engine/system_text.h"
 #include "window/history/history_names.h"
 
@@ -41,10 +43,13 @@ public:
     explicit SolutionBuilder(SolutionDocument& document) : document_(document) {}
 
     // The table as it stood after the given number of steps; the same cells
-    // again after a failed step are that step's table still.
+    // again after a failed step are that step's table still. A table the
+    // student filled in says so first.
     SolutionTable& TableAfter(int step, bazis::CellBlock cells) {
         if (lastFailed_ && cells == document_.tables.back().cells) return document_.tables.back();
-        return document_.tables.emplace_back(SolutionTable{HeadingAfter(step), std::move(cells), {}, {}});
+        SolutionTable& table = document_.tables.emplace_back(SolutionTable{HeadingAfter(step), std::move(cells), {}, {}});
+        if (practice_) table.sentences.push_back(bazis::PracticeFiguresText(*practice_));
+        return table;
     }
 
     void Add(const StepHistory::Step& step) {
@@ -54,11 +59,14 @@ public:
         table.sentences.push_back(PivotDescription(step.TableBefore(), step.pivot));
         if (!step.transformed) table.sentences.emplace_back(kFailedStep);
         lastFailed_ = !step.transformed;
+        practice_ = step.practice;
     }
 
 private:
     SolutionDocument& document_;
     bool lastFailed_ = false;
+    // How the table the last step left was filled, when it was practised.
+    std::optional<bazis::PracticeFigures> practice_;
 };
 
 }  // namespace
@@ -77,11 +85,16 @@ bool SolutionTable::IsPivot(int col, int row) const {
 }
 
 SolutionDocument BuildSolution(const StepHistory& steps, const ui::TStringGrid& current, const QDate& date) {
+    return BuildSolution(steps, steps.Count(), current, date);
+}
+
+SolutionDocument BuildSolution(const StepHistory& steps, int taken, const ui::TStringGrid& current,
+                               const QDate& date) {
     SolutionDocument document{"Elemi bázistranszformáció", SolutionDate(date), {}, "Elemzés", {}};
-    document.tables.reserve(static_cast<std::size_t>(steps.Count()) + 1);
+    document.tables.reserve(static_cast<std::size_t>(taken) + 1);
     SolutionBuilder builder(document);
-    for (const StepHistory::Step& step : steps) builder.Add(step);
-    builder.TableAfter(steps.Count(), ShownCells(current));
+    for (auto step = steps.begin(); step != steps.begin() + taken; ++step) builder.Add(*step);
+    builder.TableAfter(taken, ShownCells(current));
     document.analysis = AnalysisLines(current.Table());
     return document;
 }

@@ -38,9 +38,16 @@ struct SolutionDocument {
 // The worked solution of steps, oldest first, ending with the table current
 // shows; the texts as the grids show them. A failed transformation is said
 // under its table; the table it left unchanged is not repeated, so a step
-// taken next on it has its pivot marked in that same table. With no step the
-// document has the current table alone, as the starting table.
+// taken next on it has its pivot marked in that same table. A table filled
+// in practice has its figures under it first ("Gyakorlás: 9 cellából 7
+// elsőre jó, 1 segítség, 0 megmutatva."). With no step the document has the
+// current table alone, as the starting table.
 SolutionDocument BuildSolution(const StepHistory& steps, const ui::TStringGrid& current, const QDate& date);
+
+// The same of the oldest taken steps alone, current showing the table the
+// last of them left.
+SolutionDocument BuildSolution(const StepHistory& steps, int taken, const ui::TStringGrid& current,
+                               const QDate& date);
 
 // Every cell inside the grid's counts, labels included, as it shows them.
 bazis::CellBlock ShownCells(const ui::TStringGrid& grid);

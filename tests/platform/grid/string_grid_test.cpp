@@ -618,6 +618,24 @@ TEST_F(StringGridEditTest, AViewCanKeepACellFromTyping) {
     grid->SetCellView(nullptr);
 }
 
+// Delete clears through the view, and leaves a cell that takes no typing.
+TEST_F(StringGridEditTest, DeleteClearsTheSelectedCellsThatTakeTyping) {
+    const LookingView view;
+    grid->SetCellView(&view);
+    grid->EditTable([](bazis::Tableau& table) {
+        table.SetCell(3, 2, "4");
+        table.SetCell(2, 3, "5");
+        table.SetCell(3, 3, "6");
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre({3, 3}));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(grid->Cells(2, 2), "");
+    EXPECT_EQ(grid->Cells(3, 2), "");
+    EXPECT_EQ(grid->Cells(2, 3), "");
+    EXPECT_EQ(grid->Cells(3, 3), "6");
+    grid->SetCellView(nullptr);
+}
+
 class StringGridLookTest : public StringGridTest, public ::testing::WithParamInterface<ui::TGridOptions> {
 protected:
     // The colour at a point of the grid's viewport, or of a header's.
@@ -671,6 +689,33 @@ TEST_F(StringGridLookTest, AViewGivesACellAGroundAndAFrame) {
     const QRect other = grid->visualRect(grid->model()->index(2, 2));
     EXPECT_EQ(At(grid->viewport(), other.center()), grid->palette().color(QPalette::Base));
     grid->SetCellView(nullptr);
+}
+
+// Framed cells stand out in the link colour beside the marked cell's frame,
+// also when selected, and stay through a change of view.
+TEST_F(StringGridLookTest, FramedCellsAreFramedInTheLinkColourBesideTheMarkedCell) {
+    grid->resize(400, 200);
+    Start({2, 2});
+    grid->SetMarkedCell(GridCell{1, 1});
+    grid->SetFramedCells({{2, 2}, {3, 1}, {9, 9}});
+    const LookingView view;
+    grid->SetCellView(&view);
+    grid->SetCellView(nullptr);
+    QApplication::processEvents();
+    const QColor link = grid->palette().color(QPalette::Link);
+    for (const GridCell framed : {GridCell{2, 2}, GridCell{3, 1}}) {
+        const QRect cell = grid->visualRect(grid->IndexOf(framed));
+        EXPECT_EQ(At(grid->viewport(), cell.topLeft() + QPoint(1, 1)), link);
+        EXPECT_NE(At(grid->viewport(), cell.center()), link);
+    }
+    const QRect marked = grid->visualRect(grid->IndexOf({1, 1}));
+    EXPECT_EQ(At(grid->viewport(), marked.topLeft()), grid->palette().color(QPalette::Text));
+    EXPECT_EQ(grid->FramedCells().size(), 3U);
+
+    grid->SetFramedCells({});
+    QApplication::processEvents();
+    const QRect cleared = grid->visualRect(grid->IndexOf({3, 1}));
+    EXPECT_EQ(At(grid->viewport(), cleared.topLeft() + QPoint(1, 1)), grid->palette().color(QPalette::Base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, StringGridLookTest,
