@@ -9,7 +9,7 @@ namespace bazis {
 // The work file (.bazis): UTF-8 JSON text, described in the README, named by
 // its "format" and with a version; a reader refuses a newer one.
 inline constexpr char kWorkFileFormat[] = "bazis";
-inline constexpr int kWorkFileVersion = 1;
+inline constexpr int kWorkFileVersion = 2;
 
 // The work as the text of a work file, its number texts as they stand,
 // with the decimal separator in force recorded beside them. An exact value

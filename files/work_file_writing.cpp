@@ -29,6 +29,7 @@ public:
         Line(1, "\"version\": " + std::to_string(kWorkFileVersion) + ",");
         Field(1, "decimalSeparator", std::string(1, DecimalSeparator()));
         Line(1, std::string("\"pivotMode\": ") + (work.pivotMode ? "true" : "false") + ",");
+        if (work.exercise) Exercise(1, *work.exercise);
         Key(1, "table");
         Table(1, work.table);
         text_ += ",\n";
@@ -108,6 +109,17 @@ private:
             }
         }
         text_ += '"';
+    }
+
+    void Exercise(int level, const ExerciseSettings& exercise) {
+        const auto flag = [](bool value) { return value ? "true" : "false"; };
+        Line(level, "\"exercise\": {\"number\": " + std::to_string(exercise.number) +
+                        ", \"rows\": " + std::to_string(exercise.rows) +
+                        ", \"columns\": " + std::to_string(exercise.columns) +
+                        ", \"rank\": " + std::to_string(exercise.rank) +
+                        ", \"largestEntry\": " + std::to_string(exercise.largestEntry) +
+                        ", \"linearSystem\": " + flag(exercise.linearSystem) +
+                        ", \"solvable\": " + flag(exercise.solvable) + "},");
     }
 
     void Step(int level, const WorkStep& step) {
