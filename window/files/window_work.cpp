@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "window/exercise/exercise_model.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
@@ -16,6 +17,7 @@ bazis::Work WorkOfWindow(const TForm1& form) {
         work.steps.push_back(
             {step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore, step.transformed});
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
+    work.exercise = ExerciseOfWork(form);
     return work;
 }
 
@@ -33,4 +35,5 @@ void ShowWork(TForm1& form, bazis::Work work) {
                            step.transformed, newest ? std::move(work.newestResult) : std::nullopt);
     }
     if (form.SpeedButton1->Flat() != work.pivotMode) form.SpeedButton1Click();
+    Exercises.Start(work.exercise);
 }

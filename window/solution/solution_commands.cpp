@@ -2,13 +2,17 @@
 
 #include <QDate>
 
+#include "window/exercise/exercise_model.h"
 #include "window/form1.h"
 #include "window/history/step_history.h"
 #include "window/window_commands.h"
 
 SolutionDocument WindowSolution(TForm1& form) {
     form.StringGrid1->SetEditorMode(false);
-    return BuildSolution(Steps, *form.StringGrid1, QDate::currentDate());
+    SolutionDocument document = BuildSolution(Steps, *form.StringGrid1, QDate::currentDate());
+    if (const std::optional<bazis::ExerciseSettings> exercise = ExerciseOfWork(form))
+        document.exercise = bazis::ExerciseName(*exercise);
+    return document;
 }
 
 void InstallSolutionCommands(TForm1& form) {

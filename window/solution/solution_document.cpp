@@ -67,13 +67,18 @@ bool SolutionTable::IsPivot(int col, int row) const {
 }
 
 SolutionDocument BuildSolution(const StepHistory& steps, const ui::TStringGrid& current, const QDate& date) {
-    SolutionDocument document{"Elemi bázistranszformáció", SolutionDate(date), {}, "Elemzés", {}};
+    SolutionDocument document{"Elemi bázistranszformáció", SolutionDate(date), {}, "Elemzés", {}, {}};
     document.tables.reserve(static_cast<std::size_t>(steps.Count()) + 1);
     SolutionBuilder builder(document);
     for (const StepHistory::Step& step : steps) builder.Add(step);
     builder.TableAfter(steps.Count(), ShownCells(current));
     document.analysis = Lines(bazis::AnalyseSystem(current.Table()).text);
     return document;
+}
+
+std::vector<std::string> UnderTitle(const SolutionDocument& document) {
+    if (document.exercise.empty()) return {document.date};
+    return {document.exercise, document.date};
 }
 
 std::string SolutionDate(const QDate& date) {
