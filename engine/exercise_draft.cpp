@@ -139,8 +139,9 @@ private:
 
     std::int64_t EntryLimit() const { return std::max(1, bound_ / 3); }
 
-    // The first generator is the first row, with no zero in it, and the rows
-    // above the second basis row must find that many multiples of it.
+    // The first generator is the first row, with no zero in it, and each row
+    // above the second basis row needs a multiple of it of its own: 1, −1,
+    // 2, −2, … within the largest entry.
     std::int64_t FirstGeneratorLimit() const {
         const int alone = (rank_ > 1 ? basisRow_[1] : rows_) - 1;
         const int multiples = (alone + 2) / 2;
@@ -186,6 +187,9 @@ private:
         contradictingRow_ = others[random_.Below(others.size())];
     }
 
+    // Coefficients that are not 0 make rows that mix the generators, which is
+    // what is wanted; the later tries allow 0 too, which rows of a few
+    // generators may need to differ from the others.
     bool DrawRowInTries(int q) {
         for (int tries = 0; tries < kRowTries; ++tries) {
             if (DrawRow(q, tries >= kRowTries / 2)) return true;
