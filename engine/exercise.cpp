@@ -11,8 +11,9 @@ namespace bazis {
 
 namespace {
 
-// Drafts fail rarely (at the smallest largest entry of a size, at worst
-// about half of them): this many fail together practically never.
+// A draft comes through at least one time in two with the default largest
+// entry, and about one in ten at the smallest a size allows: this many fail
+// together never in practice (0.9^1000 < 10^-45).
 constexpr int kDrafts = 1000;
 
 // The seed of an exercise: every setting counts, so that no two settings

@@ -86,7 +86,7 @@ struct ExerciseDialogView {
     void Cancel() const { QTest::mouseClick(Button(QDialogButtonBox::Cancel), Qt::LeftButton); }
 };
 
-class Exercises : public testing_support::PivotWindowTest {
+class ExerciseWindow : public testing_support::PivotWindowTest {
 protected:
     // Presses Ctrl+N and, once "Új feladat" is open, lets answer fill it in
     // and close it; the boxes shown meanwhile are kept in shownBoxes.
@@ -151,7 +151,7 @@ protected:
     QStringList shownBoxes;
 };
 
-TEST_F(Exercises, TheDialogHasItsFieldsWithTheirRangesAndTheRankFollowsTheSize) {
+TEST_F(ExerciseWindow, TheDialogHasItsFieldsWithTheirRangesAndTheRankFollowsTheSize) {
     const Texts start = TextsOf(Grid());
     NewExercise([](const ExerciseDialogView& view) {
         EXPECT_THAT(view.Labels(), ElementsAre("Sorok száma:", "Oszlopok száma:", "Rang:", "Legnagyobb szám:",
@@ -195,7 +195,7 @@ TEST_F(Exercises, TheDialogHasItsFieldsWithTheirRangesAndTheRankFollowsTheSize) 
     EXPECT_EQ(TextsOf(Grid()), start);
 }
 
-TEST_F(Exercises, TheDialogSaysTheSmallestLargestEntryASizeAllowsAndWaitsForIt) {
+TEST_F(ExerciseWindow, TheDialogSaysTheSmallestLargestEntryASizeAllowsAndWaitsForIt) {
     NewExercise([](const ExerciseDialogView& view) {
         EXPECT_EQ(view.TooSmall(), QString());
         view.Set("Sorok száma", 15);
@@ -210,7 +210,7 @@ TEST_F(Exercises, TheDialogSaysTheSmallestLargestEntryASizeAllowsAndWaitsForIt) 
     });
 }
 
-TEST_F(Exercises, OkPutsTheExerciseInAsOpeningAWorkDoes) {
+TEST_F(ExerciseWindow, OkPutsTheExerciseInAsOpeningAWorkDoes) {
     TypeTable({{"2", "1"}, {"4", "3"}});
     SwitchPivotMode();
     ClickCell(1, 1);
@@ -230,7 +230,7 @@ TEST_F(Exercises, OkPutsTheExerciseInAsOpeningAWorkDoes) {
     EXPECT_EQ(StatusText(), QString::fromStdString(bazis::ExerciseName(chosen)));
 }
 
-TEST_F(Exercises, TheSessionOffersItsLastSettingsWithAFreshNumber) {
+TEST_F(ExerciseWindow, TheSessionOffersItsLastSettingsWithAFreshNumber) {
     bazis::ExerciseSettings chosen;
     NewExercise([&](const ExerciseDialogView& view) {
         view.Set("Sorok száma", 5);
@@ -257,7 +257,7 @@ TEST_F(Exercises, TheSessionOffersItsLastSettingsWithAFreshNumber) {
     });
 }
 
-TEST_F(Exercises, OkAsksFirstAboutChangedWorkOfAFile) {
+TEST_F(ExerciseWindow, OkAsksFirstAboutChangedWorkOfAFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("munka.bazis"));
     TypeTable({{"1", "2"}});
@@ -286,7 +286,7 @@ TEST_F(Exercises, OkAsksFirstAboutChangedWorkOfAFile) {
 
 // The exercise is the work while the table it started from is the
 // exercise's: steps and Ctrl+Z keep it, typing into that table ends it.
-TEST_F(Exercises, TheStatusLineNamesTheExerciseWhileTheWorkIsIt) {
+TEST_F(ExerciseWindow, TheStatusLineNamesTheExerciseWhileTheWorkIsIt) {
     EXPECT_EQ(StatusText(), QString());
     EXPECT_THAT(FromCommandLine({"--feladat", "48213", "--meret", "3x4", "--rang", "2"}), IsEmpty());
     const QString name = QStringLiteral("Feladat 48213: 3 × 4, rang 2");
@@ -324,7 +324,7 @@ TEST_F(Exercises, TheStatusLineNamesTheExerciseWhileTheWorkIsIt) {
     EXPECT_EQ(WindowSolution(*form).exercise, "");
 }
 
-TEST_F(Exercises, ASavedExerciseOpensAsTheExerciseItIs) {
+TEST_F(ExerciseWindow, ASavedExerciseOpensAsTheExerciseItIs) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("feladat.bazis"));
     EXPECT_THAT(FromCommandLine({"--feladat=12", "--meret=4x5", "--rang=2", "--egyenletrendszer", "--megoldhato",
@@ -351,7 +351,7 @@ TEST_F(Exercises, ASavedExerciseOpensAsTheExerciseItIs) {
     EXPECT_EQ(StatusText(), name);
 }
 
-TEST_F(Exercises, TheCommandLineGivesTheExerciseItNames) {
+TEST_F(ExerciseWindow, TheCommandLineGivesTheExerciseItNames) {
     EXPECT_THAT(FromCommandLine({"--feladat", "5", "--meret", "2X3", "--rang", "1", "--egyenletrendszer"}), IsEmpty());
     EXPECT_EQ(TextsOf(Grid()), TextsOfExercise({2, 3, 1, 9, true, true, 5}));
     EXPECT_EQ(StatusText(), QStringLiteral("Feladat 5: 2 × 3, rang 1, egyenletrendszer, megoldható"));
@@ -364,7 +364,7 @@ struct BadLine {
     const char* box;
 };
 
-class BadCommandLine : public Exercises, public ::testing::WithParamInterface<BadLine> {};
+class BadCommandLine : public ExerciseWindow, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(BadCommandLine, ShowsItsBoxAndTheWindowStartsEmpty) {
     const Texts start = TextsOf(Grid());
