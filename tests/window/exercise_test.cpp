@@ -309,8 +309,10 @@ TEST_F(ExerciseWindow, TheStatusLineNamesTheExerciseWhileTheWorkIsIt) {
     boxes.During([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, kCtrl); });
     ASSERT_TRUE(Steps.Empty());
     EXPECT_EQ(StatusText(), name);
-    const std::string& solution = SolutionPlainText(WindowSolution(*form));
-    EXPECT_THAT(solution, HasSubstr("Elemi bázistranszformáció\n" + name.toStdString() + "\n"));
+    const SolutionDocument solution = WindowSolution(*form);
+    EXPECT_THAT(SolutionPlainText(solution), HasSubstr("Elemi bázistranszformáció\n" + name.toStdString() + "\n"));
+    EXPECT_THAT(SolutionHtml(solution),
+                HasSubstr("<h1>Elemi bázistranszformáció</h1><p>" + name.toStdString() + "</p>"));
 
     // Other work is no exercise.
     QTemporaryDir folder;
