@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/exercise.h"
 #include "engine/practice_figures.h"
 #include "engine/tableau.h"
 
@@ -33,12 +34,14 @@ inline constexpr int kMaxSteps = 4000;
 // Everything needed to go on with an exercise: the main table's whole store,
 // the mode, the steps oldest first, and what the newest step left as far as
 // it is known (std::nullopt when it is not, or there is no step), which tells
-// Ctrl+Z whether the table was changed since.
+// Ctrl+Z whether the table was changed since; and for a generated exercise
+// its settings and number.
 struct Work {
     Tableau table;
     bool pivotMode = false;
     std::vector<WorkStep> steps;
     std::optional<Tableau> newestResult;
+    std::optional<ExerciseSettings> exercise;
 };
 
 }  // namespace bazis

@@ -178,6 +178,22 @@ WorkStep StepOf(const Located& at, Separators separators) {
     return step;
 }
 
+// An exercise's settings, each within the range a generated exercise has.
+ExerciseSettings ExerciseOf(const Located& at) {
+    const QJsonObject object = ObjectOf(at);
+    ExerciseSettings exercise;
+    exercise.number = IntegerOf(Field(object, at.place, "number"), 1, kExerciseMaxNumber);
+    exercise.rows = IntegerOf(Field(object, at.place, "rows"), 1, kExerciseMaxCount);
+    exercise.columns = IntegerOf(Field(object, at.place, "columns"), 1, kExerciseMaxCount);
+    exercise.linearSystem = TrueOrFalseOf(Field(object, at.place, "linearSystem"));
+    exercise.solvable = TrueOrFalseOf(Field(object, at.place, "solvable"));
+    exercise.rank = IntegerOf(Field(object, at.place, "rank"), 0,
+                              ExerciseMaxRank(exercise.rows, exercise.columns, exercise.linearSystem, exercise.solvable));
+    exercise.largestEntry =
+        IntegerOf(Field(object, at.place, "largestEntry"), SmallestLargestEntry(exercise), kExerciseMaxEntry);
+    return exercise;
+}
+
 }  // namespace
 
 Work ReadWorkFile(const QByteArray& bytes) {
@@ -200,6 +216,7 @@ Work ReadWorkFile(const QByteArray& bytes) {
 
     Work work;
     work.pivotMode = TrueOrFalseOf(Field(root, kTop, "pivotMode"));
+    if (root.contains(QLatin1StringView("exercise"))) work.exercise = ExerciseOf(Field(root, kTop, "exercise"));
     work.table = TableOf(Field(root, kTop, "table"), separators);
     const Located stepsAt = Field(root, kTop, "steps");
     const QJsonArray steps = ListOf(stepsAt, std::numeric_limits<int>::max());

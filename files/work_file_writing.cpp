@@ -30,6 +30,7 @@ public:
         Line(1, "\"version\": " + std::to_string(VersionFor(work)) + ",");
         Field(1, "decimalSeparator", std::string(1, DecimalSeparator()));
         Line(1, std::string("\"pivotMode\": ") + (work.pivotMode ? "true" : "false") + ",");
+        if (work.exercise) Exercise(1, *work.exercise);
         Key(1, "table");
         Table(1, work.table);
         text_ += ",\n";
@@ -59,11 +60,11 @@ public:
     }
 
 private:
-    // Practice figures came with version 2.
+    // Practice figures and the exercise came with version 2.
     static int VersionFor(const Work& work) {
         const bool practised =
             std::any_of(work.steps.begin(), work.steps.end(), [](const WorkStep& step) { return step.practice; });
-        return practised ? 2 : 1;
+        return practised || work.exercise ? 2 : 1;
     }
 
     void Indent(int level) { text_.append(static_cast<std::size_t>(4 * level), ' '); }
@@ -116,6 +117,17 @@ private:
             }
         }
         text_ += '"';
+    }
+
+    void Exercise(int level, const ExerciseSettings& exercise) {
+        const auto flag = [](bool value) { return value ? "true" : "false"; };
+        Line(level, "\"exercise\": {\"number\": " + std::to_string(exercise.number) +
+                        ", \"rows\": " + std::to_string(exercise.rows) +
+                        ", \"columns\": " + std::to_string(exercise.columns) +
+                        ", \"rank\": " + std::to_string(exercise.rank) +
+                        ", \"largestEntry\": " + std::to_string(exercise.largestEntry) +
+                        ", \"linearSystem\": " + flag(exercise.linearSystem) +
+                        ", \"solvable\": " + flag(exercise.solvable) + "},");
     }
 
     void Step(int level, const WorkStep& step) {

@@ -4,6 +4,7 @@
 #include "platform/layout/aligned_area.h"
 #include "window/accessibility.h"
 #include "window/exact/exact_view.h"
+#include "window/exercise/exercises.h"
 #include "window/files/work_files.h"
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
@@ -93,6 +94,7 @@ TForm1::TForm1()
     InstallTablePaste(*this);
     InstallStepUndo(*this);
     InstallExactView(*this);
+    InstallExercises(*this);
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
     InstallSystemSolution(*this);

@@ -4,7 +4,7 @@
 #include "platform/app/application.h"
 #include "window/decimal_separator.h"
 #include "window/export_wait.h"
-#include "window/files/command_line.h"
+#include "window/exercise/exercise_command_line.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     application.Initialize();
     application.CreateForm(Form1);
     ShowExportWaits(Form1);
-    OpenFileOfCommandLine(*Form1, QCoreApplication::arguments().mid(1));
+    StartFromCommandLine(*Form1, QCoreApplication::arguments().mid(1));
     application.Run();
     // The spreadsheet references go before the automation runtime shuts down.
     bazis::ReleaseExcel();

@@ -30,7 +30,7 @@ cd "$WORK/dialogs"
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config CUPS_SERVER=$WORK/no-cups
 mkdir "$HOME"
 # The dialogs, and the question a file dialog asks before it deletes.
-DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés"
+DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés|Új feladat"
 start_display
 start_program
 

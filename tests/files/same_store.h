@@ -43,6 +43,7 @@ inline std::vector<std::string> WorkDifferences(const bazis::Work& a, const bazi
     };
     add("table ", StoreDifferences(a.table, b.table));
     if (a.pivotMode != b.pivotMode) differences.push_back("mode");
+    if (a.exercise != b.exercise) differences.push_back("exercise");
     if (a.steps.size() != b.steps.size()) {
         differences.push_back(std::to_string(a.steps.size()) + " and " + std::to_string(b.steps.size()) + " steps");
         return differences;

@@ -80,7 +80,7 @@ TEST_F(WorkFile, IsTheDocumentedJsonWithALineForEachRow) {
     work.steps.push_back({bazis::DataTable({{"2"}}), 1, 1, false, true});
     EXPECT_EQ(bazis::WorkFileText(work).toStdString(), R"({
     "format": "bazis",
-    "version": 1,
+    "version": 2,
     "decimalSeparator": ",",
     "pivotMode": false,
     "table": {
@@ -216,6 +216,28 @@ QJsonArray OneEntry(const QJsonArray& entry) {
     return list;
 }
 
+// A generated exercise keeps its settings and number in a line of its own;
+// a work of the first version, which has none, is no exercise.
+TEST_F(WorkFile, KeepsTheExerciseItIs) {
+    Work work = TwoStepWork();
+    work.exercise = bazis::ExerciseSettings{3, 4, 2, 9, true, false, 48213};
+    const QByteArray text = bazis::WorkFileText(work);
+    EXPECT_THAT(text.toStdString(),
+                HasSubstr("\n    \"pivotMode\": true,\n    \"exercise\": {\"number\": 48213, \"rows\": 3, "
+                          "\"columns\": 4, \"rank\": 2, \"largestEntry\": 9, \"linearSystem\": true, "
+                          "\"solvable\": false},\n    \"table\": {\n"));
+    EXPECT_THAT(WorkDifferences(bazis::ReadWorkFile(text), work), IsEmpty());
+    EXPECT_EQ(bazis::ReadWorkFile(Json(ValidFile())).exercise, std::nullopt);
+}
+
+// The exercise of a work: 3 × 4, rank 2 unless told, 9 the largest entry.
+QJsonObject Exercise(const QJsonValue& number, int rank = 2, int largestEntry = 9) {
+    QJsonObject exercise{{"rows", 3}, {"columns", 4}, {"rank", rank}, {"largestEntry", largestEntry},
+                         {"linearSystem", false}, {"solvable", true}};
+    if (!number.isUndefined()) exercise["number"] = number;
+    return exercise;
+}
+
 struct BadCase {
     const char* name;
     std::function<QByteArray()> file;
@@ -311,7 +333,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoNewestResult", [] { return Without("newestResult"); },
                 "A munkafájl hibás: newestResult – hiányzik."},
         BadCase{"NewestResultAsText", [] { return With("newestResult", "semmi"); },
-                "A munkafájl hibás: newestResult – objektum lehet."}),
+                "A munkafájl hibás: newestResult – objektum lehet."},
+        BadCase{"ExerciseAsNumber", [] { return With("exercise", 48213); },
+                "A munkafájl hibás: exercise – objektum lehet."},
+        BadCase{"ExerciseWithoutNumber", [] { return With("exercise", Exercise(QJsonValue::Undefined)); },
+                "A munkafájl hibás: exercise.number – hiányzik."},
+        BadCase{"ExerciseRankBeyondItsSize", [] { return With("exercise", Exercise(48213, 4)); },
+                "A munkafájl hibás: exercise.rank – 0 és 3 közötti egész szám lehet."},
+        BadCase{"ExerciseEntriesTooSmallForItsSize", [] { return With("exercise", Exercise(48213, 1, 1)); },
+                "A munkafájl hibás: exercise.largestEntry – 2 és 99 közötti egész szám lehet."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

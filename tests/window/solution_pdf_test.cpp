@@ -129,6 +129,17 @@ TEST_F(SolutionPdf, ASessionReadsBackInOrderWithItsPivotsItsFailureAndTheAnalysi
     EXPECT_EQ(PageCount(path), 1);
 }
 
+TEST_F(SolutionPdf, AnExerciseIsNamedUnderTheTitle) {
+    TypeTable({{"2"}});
+    SolutionDocument document = BuildSolution(Steps, *Grid(), kDay);
+    document.exercise = "Feladat 48213: 3 × 4, rang 2";
+    const QString path = Path("feladat.pdf");
+    SaveSolutionPdf(document, path);
+    EXPECT_THAT(Pages(path).front().mid(0, 4), ElementsAre("Elemi bázistranszformáció", "Feladat 48213: 3 × 4, rang 2",
+                                                           "2025. március 14.", "Kiinduló tábla"));
+    ExpectEveryWordInsideTheMargins(path);
+}
+
 TEST_F(SolutionPdf, InTheExactViewTheTablesShowTheirFractions) {
     TypeTable({{"3", "1"}, {"1", "1"}});
     SwitchPivotMode();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "window/exercise/exercise_model.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
@@ -35,6 +36,7 @@ bazis::Work WorkOfWindow(const TForm1& form) {
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
     // A table being filled is not the work's yet: its step is not taken.
     if (PracticeFilling()) TakeBackNewestStep(work);
+    work.exercise = ExerciseOfWork(form);
     return work;
 }
 
@@ -87,4 +89,5 @@ void ShowWork(TForm1& form, bazis::Work work) {
         if (step.practice) Steps.RecordPractice(*step.practice);
     }
     if (form.SpeedButton1->Flat() != work.pivotMode) form.SpeedButton1Click();
+    Exercises.Start(work.exercise);
 }

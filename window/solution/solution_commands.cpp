@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "window/exercise/exercise_model.h"
 #include "window/form1.h"
 #include "window/history/step_history.h"
 #include "window/practice/practice_step.h"
@@ -10,8 +11,12 @@
 SolutionDocument WindowSolution(TForm1& form) {
     form.StringGrid1->SetEditorMode(false);
     // A table being filled is not the work's yet: its step is not taken.
-    if (PracticeFilling()) return BuildSolution(Steps, Steps.Count() - 1, *Steps.Newest().grid, QDate::currentDate());
-    return BuildSolution(Steps, *form.StringGrid1, QDate::currentDate());
+    SolutionDocument document =
+        PracticeFilling() ? BuildSolution(Steps, Steps.Count() - 1, *Steps.Newest().grid, QDate::currentDate())
+                          : BuildSolution(Steps, *form.StringGrid1, QDate::currentDate());
+    if (const std::optional<bazis::ExerciseSettings> exercise = ExerciseOfWork(form))
+        document.exercise = bazis::ExerciseName(*exercise);
+    return document;
 }
 
 void InstallSolutionCommands(TForm1& form) {

@@ -90,13 +90,18 @@ SolutionDocument BuildSolution(const StepHistory& steps, const ui::TStringGrid& 
 
 SolutionDocument BuildSolution(const StepHistory& steps, int taken, const ui::TStringGrid& current,
                                const QDate& date) {
-    SolutionDocument document{"Elemi bázistranszformáció", SolutionDate(date), {}, "Elemzés", {}};
+    SolutionDocument document{"Elemi bázistranszformáció", SolutionDate(date), {}, "Elemzés", {}, {}};
     document.tables.reserve(static_cast<std::size_t>(taken) + 1);
     SolutionBuilder builder(document);
     for (auto step = steps.begin(); step != steps.begin() + taken; ++step) builder.Add(*step);
     builder.TableAfter(taken, ShownCells(current));
     document.analysis = AnalysisLines(current.Table());
     return document;
+}
+
+std::vector<std::string> UnderTitle(const SolutionDocument& document) {
+    if (document.exercise.empty()) return {document.date};
+    return {document.exercise, document.date};
 }
 
 std::string SolutionDate(const QDate& date) {

@@ -33,7 +33,14 @@ struct SolutionDocument {
     // the report, then what the box of its linear system says, or the
     // warning when the analysis cannot be done.
     std::vector<std::string> analysis;
+    // The exercise the work is, named under the title ("Feladat 48213: 3 × 4,
+    // rang 2"); empty for other work.
+    std::string exercise;
 };
+
+// The lines under the document's title: the exercise's name, if there is
+// one, and the date.
+std::vector<std::string> UnderTitle(const SolutionDocument& document);
 
 // The worked solution of steps, oldest first, ending with the table current
 // shows; the texts as the grids show them. A failed transformation is said

@@ -44,7 +44,8 @@ SolutionStyle::SolutionStyle(const QPaintDevice& device)
 SolutionLayout::SolutionLayout(const SolutionDocument& document, const QPaintDevice& device, QSizeF page)
     : device_(device), style_(device), page_(page) {
     const double lineHeight = Metrics(style_.body).lineSpacing();
-    Place({PlacedPart::Title, -1, 0, 0}, ShapeOf(style_.title, lineHeight, 0), 0);
+    const int underTitle = static_cast<int>(UnderTitle(document).size());
+    Place({PlacedPart::Title, -1, 0, underTitle}, ShapeOf(style_.title, 0, underTitle), 0);
     tables_.reserve(document.tables.size());
     for (const SolutionTable& table : document.tables) {
         TableLayout& layout = tables_.emplace_back(MeasureTable(table));

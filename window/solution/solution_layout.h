@@ -40,21 +40,21 @@ struct TableLayout {
     bool Wraps(int col, int row) const { return wraps[static_cast<std::size_t>(row) * (colX.size() - 1) + col]; }
 };
 
-// One part of the document on its page: the title with the date, a table
-// with its heading and its first sentences, one more sentence of a table, the
-// analysis under its heading, or one more line of an analysis longer than a
-// page. A part is never split. Its places are from the top of the page's
-// printable area.
+// One part of the document on its page: the title with the lines under it,
+// a table with its heading and its first sentences, one more sentence of a
+// table, the analysis under its heading, or one more line of an analysis
+// longer than a page. A part is never split. Its places are from the top of
+// the page's printable area.
 struct PlacedPart {
     enum Kind { Title, Table, Sentence, Analysis, AnalysisLine };
     Kind kind;
     int table;  // the index of the table, for a table and its sentences
-    int line;   // the first sentence or line of the analysis of the part
-    int lines;  // how many sentences or lines of the analysis it holds
+    int line;   // the first sentence of a table's part, or line of the analysis
+    int lines;  // how many sentences, lines of the analysis or under the title it holds
     int page = 0;  // from 0
     double top = 0;       // the title, the heading or the sentence
-    double bodyTop = 0;   // the date, the table or the analysis's lines
-    double linesTop = 0;  // the sentences under a table
+    double bodyTop = 0;   // the table
+    double linesTop = 0;  // the lines under the title, the sentences, the analysis's lines
 };
 
 // The document laid out on pages of the given printable size: every part

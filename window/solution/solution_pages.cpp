@@ -19,7 +19,7 @@ public:
         switch (part.kind) {
             case PlacedPart::Title:
                 Line(style_.title, part.top, document_.title);
-                Line(style_.body, part.bodyTop, document_.date);
+                Lines(part.linesTop, UnderTitle(document_), 0, part.lines);
                 break;
             case PlacedPart::Table: {
                 const SolutionTable& table = TableOf(part);

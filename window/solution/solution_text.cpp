@@ -43,7 +43,7 @@ void AppendHtmlTable(std::string& html, const SolutionTable& table) {
 std::string SolutionPlainText(const SolutionDocument& document) {
     std::string text;
     AppendLine(text, document.title);
-    AppendLine(text, document.date);
+    for (const std::string& line : UnderTitle(document)) AppendLine(text, line);
     for (const SolutionTable& table : document.tables) {
         text += '\n';
         AppendLine(text, table.heading);
@@ -61,7 +61,7 @@ std::string SolutionHtml(const SolutionDocument& document) {
     AppendElement(html, "title", document.title);
     html += "</head><body>";
     AppendElement(html, "h1", document.title);
-    AppendElement(html, "p", document.date);
+    for (const std::string& line : UnderTitle(document)) AppendElement(html, "p", line);
     for (const SolutionTable& table : document.tables) {
         AppendElement(html, "h2", table.heading);
         AppendHtmlTable(html, table);
