@@ -142,8 +142,10 @@ private:
     void ExtendSelection(GridCell end);
     void ShowSelection(GridCell end);
     void KeepCurrentInside();
-    // The frames the cell view gives cells of the viewport's area.
-    void PaintCellFrames(const QRect& area);
+    // The data cells of the viewport's area, with the frames their looks give them.
+    void PaintDataCells(QPainter& painter, const QStyleOptionViewItem& view, const QRect& area);
+    // The lines the options ask for, right of every column and under every row.
+    void PaintGridLines(QPainter& painter, const QStyleOptionViewItem& view);
     void OpenEditor();
     void CloseEditorKeepingText();
     bool HasFocusWithin() const;
