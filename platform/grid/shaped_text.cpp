@@ -107,7 +107,8 @@ ShapedText ShapedText::Shape(const QFont& font, const QString& text, int elideWi
     QTextLayout layout(text, font);
     const QTextLine line = LayOut(layout);
     ShapedText shaped;
-    shaped.height_ = line.height();
+    // Not the line's height(), which is rounded up to a whole pixel.
+    shaped.height_ = line.ascent() + line.descent();
     if (elideWidth < 0 || line.naturalTextWidth() <= elideWidth) {
         shaped.glyphs_ = layout.glyphRuns();
         shaped.width_ = line.naturalTextWidth();
