@@ -10,10 +10,11 @@
 // ones, which blurs the resident figures (the heap figures are not blurred).
 //
 // Instructions, which the load of a shared machine does not move:
-//   bench/window/step_instructions.sh build
-// runs CollectedSteps and CollectedNotches under callgrind and prints the
+//   bench/window/step_instructions.sh build [history grids]
+// runs CollectedNotches and CollectedSteps under callgrind and prints the
 // instructions of a wheel notch with 200 history grids, and on its last line
-// those of one step: "instructions per step: N".
+// those of one step with 1 history grid (or 1000, when asked): "instructions
+// per step: N".
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -381,8 +382,8 @@ void WheelNotch(benchmark::State& state) {
 BENCHMARK(WheelNotch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What callgrind counts (bench/window/step_instructions.sh collects these two
-// functions only): the step of InterleavedStep with one history grid, and a
-// notch of WheelNotch, each once warmed up.
+// functions only): the step of InterleavedStep with 1 and with 1000 history
+// grids, and a notch of WheelNotch, each once warmed up.
 constexpr int kCollected = 20;
 
 [[gnu::noinline]] void CollectedStep(Window& window) { window.Step(); }
@@ -391,7 +392,7 @@ constexpr int kCollected = 20;
 
 void CollectedSteps(benchmark::State& state) {
     Window window(Application());
-    window.AddGrids(1);
+    window.AddGrids(static_cast<int>(state.range(0)));
     window.Activate();
     window.StepFromStart();
     window.DropNewestGrid();
@@ -403,7 +404,7 @@ void CollectedSteps(benchmark::State& state) {
     }
     std::printf("collected steps: %d\n", kCollected);
 }
-BENCHMARK(CollectedSteps)->Iterations(kCollected)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectedSteps)->Arg(1)->Arg(1000)->Iterations(kCollected)->Unit(benchmark::kMillisecond);
 
 void CollectedNotches(benchmark::State& state) {
     Window window(Application());

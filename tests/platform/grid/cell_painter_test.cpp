@@ -170,9 +170,10 @@ std::string Differences(const QImage& painted, const QImage& reference) {
 }
 
 // Texts of every kind a table holds: numbers that fit and that do not,
-// fractions, words with accents, signs beyond ASCII, empty cells.
-const char* const kTexts[] = {"2",  "-0.5", "0.333333343267441", "12.5", "", "1/123456789012", "xy",
-                              "Ő ű", "−3",  "9.99999974737875E-5", "0",  "123456792"};
+// fractions, words with accents, signs beyond ASCII, empty cells, and the
+// lines and tabs a text file may bring.
+const char* const kTexts[] = {"2",  "-0.5", "0.333333343267441",   "12.5", "",          "1/123456789012", "xy",
+                              "Ő ű", "−3",  "9.99999974737875E-5", "0",    "123456792", "1\n2",          "a\tb"};
 
 // Whether the view elides, whether the grids have the focus, and the pixel
 // height of the window's font (0 for the default font): the program's font at
@@ -196,6 +197,8 @@ protected:
             for (int c = 1; c <= kSize; ++c) table.SetCell(c, 0, std::string(1, static_cast<char>('a' + c - 1)));
             table.SetCell(3, 0, "hosszú felirat");
             table.SetCell(0, 3, "hosszú felirat");
+            table.SetCell(5, 0, "két\nsor");
+            table.SetCell(0, 5, "\tf");
         });
         grid->SetMarkedCell(kMarked);
         reference = new DelegatePaintedGrid(*grid, view, &window);
