@@ -29,9 +29,11 @@ using TGridOptions = unsigned;
 
 // A grid of text cells whose cell store is a bazis::Tableau: row 0 and column 0
 // are the fixed header row and column, the rest are data cells. The grid
-// paints its own ground, so it has no opaque part for a window to gather: on
-// the main window with a thousand history grids, a step takes 14 % longer
-// without that (2 % with one grid).
+// paints its cells itself (DataCellPainter), each text laid out once, and
+// its own ground, so that it has no opaque part for a window to gather: on
+// the main window with a thousand history grids, a step takes 11 times the
+// instructions without that (1 % more with one grid), and a wheel notch with
+// 200 grids 4 times.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -119,6 +121,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    // The ground, the data cells, the marked cell's frame and the grid lines;
+    // the item delegate opens the cell editors, and paints a text of more
+    // than one line.
     void paintEvent(QPaintEvent* event) override;
     // Tells assistive tools which cell has the focus, after the grid itself.
     void focusInEvent(QFocusEvent* event) override;
