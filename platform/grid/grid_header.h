@@ -28,7 +28,7 @@ public:
 
     // The size the grid gives a fixed cell, without measuring the labels as
     // a header does: a grid's fixed row and column do not grow with them, and
-    // measuring took 8 % of a step.
+    // measuring them took 2 million instructions of every step.
     QSize sizeHint() const override;
 
 protected:

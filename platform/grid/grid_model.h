@@ -26,7 +26,6 @@ public:
     // The view lives as long as the model, or until another replaces it;
     // nullptr shows the stored texts.
     void SetView(const CellView* view);
-    bool HasView() const { return view_ != nullptr; }
     // The view's note on a shown data cell; empty without a view, and for
     // any other cell.
     std::string Note(GridCell cell) const;
