@@ -10,6 +10,8 @@ PACKAGES=(
   libgmp-dev
   # engine tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the instructions of a step, which the load does not move (callgrind)
+  valgrind
   # optional fuzzer build (clang with libFuzzer and its sanitizers)
   clang libclang-rt-14-dev
   # window (Qt 6 Widgets) and a font covering Hungarian

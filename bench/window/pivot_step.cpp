@@ -1,15 +1,26 @@
 // One whole pivot step of the main window on a 15 × 15 table, from the click
 // on the pivot cell to the repainted window, history grid included, with 1,
-// 200 and 1000 history grids already on the window, interleaved; Ctrl+Z with
-// 1000; the same step of two-digit integers with exact values and without,
-// and in the exact view, interleaved; the step in practice mode beside it,
-// and one cell committed to the table being filled; and the memory the
-// history takes over 256 steps, of typical texts and of two-digit integers.
-// Run the memory cases first in a fresh process (as the default order does):
-// later windows reuse the pages of earlier ones, which blurs the resident
-// figures (the heap figures are not blurred).
+// 200 and 1000 history grids already on the window, interleaved, beside the
+// floor of its paint (PaintFloor); Ctrl+Z with 1000; the same step of
+// two-digit integers with exact values and without, and in the exact view,
+// interleaved; the step in practice mode beside it, and one cell committed
+// to the table being filled; a wheel notch on the window's scroll bar with
+// 200 history grids; and the memory the history takes over 256 steps, of
+// typical texts and of two-digit integers. Run the memory cases first in a
+// fresh process (as the default order does): later windows reuse the pages of
+// earlier ones, which blurs the resident figures (the heap figures are not
+// blurred).
+//
+// Instructions, which the load of a shared machine does not move:
+//   bench/window/step_instructions.sh build [history grids]
+// runs CollectedNotches and CollectedSteps under callgrind and prints the
+// instructions of a wheel notch with 200 history grids, and on its last line
+// those of one step with 1 history grid (or 1000, when asked): "instructions
+// per step: N".
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +35,12 @@
 #include "bench/engine/two_digit_table.h"
 #include "bench/engine/typical_cells.h"
 #include "bench/window/measures.h"
+#include "bench/window/paint_floor.h"
 #include "engine/exact_text.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/app/application.h"
+#include "platform/layout/client_scroller.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
@@ -115,6 +128,24 @@ public:
     void StepFromStart() {
         Restore();
         Step();
+    }
+
+    // The floor of the paint of the last step: the main grid and the newest
+    // history grid as they are shown now.
+    PaintFloor FloorOfStep() {
+        BringHistory();
+        return PaintFloor(*form_, {form_->StringGrid1, Steps.Newest().grid});
+    }
+
+    // One notch of the mouse wheel on the window's own scroll bar, down or
+    // up, and the event loop until repainted.
+    void WheelNotch(bool down) {
+        QScrollBar* bar = form_->findChild<ui::ClientScroller*>()->verticalScrollBar();
+        const QPointF at = QRectF(bar->rect()).center();
+        QWheelEvent notch(at, bar->mapToGlobal(at), {}, {0, down ? -120 : 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &notch);
+        Settle();
     }
 
     // Ctrl+T as the user presses it, and the event loop until repainted.
@@ -219,9 +250,11 @@ BENCHMARK_CAPTURE(HistoryMemory, two_digit_without_exact, bazis::TwoDigitTable(f
     ->Unit(benchmark::kMillisecond);
 
 // One step on windows with 1, 200 and 1000 history grids, round after round,
-// so that load on a shared machine falls on all of them alike; then Ctrl+Z on
-// the window with 1000. Medians, their ratios to the 1-grid step, and the
-// most painting passes of the event loop any step took.
+// so that load on a shared machine falls on all of them alike, with the
+// floor of the step's paint after the 1-grid step; then Ctrl+Z on the window
+// with 1000. Medians, their ratios to the 1-grid step, the 1-grid step's
+// ratio to the floor, and the most painting passes of the event loop any
+// step took.
 void InterleavedStep(benchmark::State& state) {
     constexpr int kRounds = 40;
     constexpr int kCounts[] = {1, 200, 1000};
@@ -230,9 +263,13 @@ void InterleavedStep(benchmark::State& state) {
         windows.push_back(std::make_unique<Window>(Application()));
         windows.back()->AddGrids(count);
     }
+    windows[0]->Activate();
+    windows[0]->StepFromStart();
+    PaintFloor floor = windows[0]->FloorOfStep();
+    windows[0]->DropNewestGrid();
     for (auto _ : state) {
         std::vector<Cost> steps(std::size(kCounts));
-        Cost undos;
+        Cost undos, floors;
         int passes = 0;
         for (int round = 0; round < kRounds; ++round) {
             for (std::size_t w = 0; w < windows.size(); ++w) {
@@ -242,6 +279,7 @@ void InterleavedStep(benchmark::State& state) {
                 window.Settle();
                 steps[w].Measure([&] { window.Step(); });
                 passes = std::max(passes, window.PaintingPasses());
+                if (w == 0) floors.Measure([&] { floor.Paint(); });
                 if (w + 1 < windows.size()) {
                     window.DropNewestGrid();
                 } else {
@@ -259,6 +297,9 @@ void InterleavedStep(benchmark::State& state) {
                 state.counters["cpu_ratio_" + grids] = Median(steps[w].cpu) / Median(steps[0].cpu);
             }
         }
+        state.counters["floor_ms"] = Median(floors.wall);
+        state.counters["floor_ratio"] = Median(steps[0].wall) / Median(floors.wall);
+        state.counters["floor_cpu_ratio"] = Median(steps[0].cpu) / Median(floors.cpu);
         state.counters["undo_ms_1000"] = Median(undos.wall);
         state.counters["undo_cpu_ms_1000"] = Median(undos.cpu);
         state.counters["painting_passes"] = passes;
@@ -376,6 +417,62 @@ void PracticeCommit(benchmark::State& state) {
     window.SwitchPractice();
 }
 BENCHMARK(PracticeCommit)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A notch of the wheel on the window's scroll bar with 200 history grids,
+// down and up in turn, each repainted: medians.
+void WheelNotch(benchmark::State& state) {
+    constexpr int kNotches = 80;
+    Window window(Application());
+    window.AddGrids(200);
+    window.Activate();
+    for (auto _ : state) {
+        Cost notches;
+        for (int notch = 0; notch < kNotches; ++notch) notches.Measure([&] { window.WheelNotch(notch % 2 == 0); });
+        state.counters["notch_ms_200"] = Median(notches.wall);
+        state.counters["notch_cpu_ms_200"] = Median(notches.cpu);
+    }
+}
+BENCHMARK(WheelNotch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What callgrind counts (bench/window/step_instructions.sh collects these two
+// functions only): the step of InterleavedStep with 1 and with 1000 history
+// grids, and a notch of WheelNotch, each once warmed up.
+constexpr int kCollected = 20;
+
+[[gnu::noinline]] void CollectedStep(Window& window) { window.Step(); }
+
+[[gnu::noinline]] void CollectedNotch(Window& window, bool down) { window.WheelNotch(down); }
+
+void CollectedSteps(benchmark::State& state) {
+    Window window(Application());
+    window.AddGrids(static_cast<int>(state.range(0)));
+    window.Activate();
+    window.StepFromStart();
+    window.DropNewestGrid();
+    for (auto _ : state) {
+        window.Restore();
+        window.Settle();
+        CollectedStep(window);
+        window.DropNewestGrid();
+    }
+    std::printf("collected steps: %d\n", kCollected);
+}
+BENCHMARK(CollectedSteps)->Arg(1)->Arg(1000)->Iterations(kCollected)->Unit(benchmark::kMillisecond);
+
+void CollectedNotches(benchmark::State& state) {
+    Window window(Application());
+    window.AddGrids(200);
+    window.Activate();
+    window.WheelNotch(true);
+    window.WheelNotch(false);
+    bool down = true;
+    for (auto _ : state) {
+        CollectedNotch(window, down);
+        down = !down;
+    }
+    std::printf("collected notches: %d\n", kCollected);
+}
+BENCHMARK(CollectedNotches)->Iterations(kCollected)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,21 +5,40 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/grid/shaped_text.h"
+
 namespace ui {
+
+namespace {
+
+// The text as QPainter::drawText puts it at the left of textRect, centred
+// across: the line's top at a fraction of a pixel where the heights differ
+// by an odd number, and cut off at the text's rectangle only where it is
+// wider than that.
+void PaintFixedText(QPainter& painter, const QRect& cell, const QRect& textRect, const QString& text) {
+    if (const ShapedText* shaped = ShapedLine(painter.font(), text)) {
+        const QPointF at(textRect.x(), textRect.y() + (textRect.height() - shaped->Height()) / 2);
+        shaped->Paint(painter, at, shaped->Width() > textRect.width() ? textRect : cell);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+}
+
+}  // namespace
 
 void PaintFixedCell(QPainter& painter, const QRect& rect, const QPalette& palette,
                     const QString& text, FixedLines lines) {
-    painter.save();
-    painter.setClipRect(rect);
     painter.fillRect(rect, palette.button());
     painter.setPen(palette.color(QPalette::ButtonText));
     constexpr int kTextMargin = 3;
-    painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     text);
-    painter.setPen(palette.color(QPalette::Dark));
-    if (lines.vertical) painter.drawLine(rect.topRight(), rect.bottomRight());
-    if (lines.horizontal) painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.restore();
+    PaintFixedText(painter, rect, rect.adjusted(kTextMargin, 0, -kTextMargin, 0), text);
+    // As the grid's own lines, filled rather than drawn (see TStringGrid).
+    const QColor line = palette.color(QPalette::Dark);
+    if (lines.vertical) painter.fillRect(rect.right(), rect.top(), 1, rect.height(), line);
+    if (lines.horizontal) painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
 }
 
 GridHeader::GridHeader(Qt::Orientation orientation, int sectionSize, QWidget* parent)
@@ -38,6 +57,11 @@ GridHeader::GridHeader(Qt::Orientation orientation, int sectionSize, QWidget* pa
 void GridHeader::SetLines(FixedLines lines) {
     lines_ = lines;
     viewport()->update();
+}
+
+QSize GridHeader::sizeHint() const {
+    return orientation() == Qt::Horizontal ? QSize(defaultSectionSize(), minimumHeight())
+                                           : QSize(minimumWidth(), defaultSectionSize());
 }
 
 void GridHeader::paintEvent(QPaintEvent* event) {

@@ -12,8 +12,8 @@ struct FixedLines {
     bool horizontal = true;
 };
 
-// Draws one fixed cell: button-coloured, its text at the left, a line along
-// its right and bottom edges as the lines ask.
+// Draws one fixed cell: button-coloured, its text at the left (laid out once,
+// see ShapedLine), a line along its right and bottom edges as the lines ask.
 void PaintFixedCell(QPainter& painter, const QRect& rect, const QPalette& palette,
                     const QString& text, FixedLines lines);
 
@@ -25,6 +25,11 @@ public:
 
     FixedLines Lines() const { return lines_; }
     void SetLines(FixedLines lines);
+
+    // The size the grid gives a fixed cell, without measuring the labels as
+    // a header does: a grid's fixed row and column do not grow with them, and
+    // measuring them took 2 million instructions of every step.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -97,13 +97,11 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const GridCell cell = CellOf(index);
-    if (role == Qt::BackgroundRole) {
-        const QColor ground = Look(cell).ground;
-        return ground.isValid() ? QVariant(ground) : QVariant();
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return Shown(CellOf(index));
+}
+
+QString GridModel::Shown(GridCell cell) const {
     return view_ ? Text(view_->Shown(table_, cell.col, cell.row)) : Text(table_.Cell(cell.col, cell.row));
 }
 

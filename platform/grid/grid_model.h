@@ -26,11 +26,12 @@ public:
     // The view lives as long as the model, or until another replaces it;
     // nullptr shows the stored texts.
     void SetView(const CellView* view);
-    bool HasView() const { return view_ != nullptr; }
     const CellView* View() const { return view_; }
     // The view's note on a shown data cell; empty without a view, and for
     // any other cell.
     std::string Note(GridCell cell) const;
+    // What a data cell shows: as its view shows it, its stored text without one.
+    QString Shown(GridCell cell) const;
     // How the view has a shown data cell stand out; as every cell without one.
     CellLook Look(GridCell cell) const;
     void SetCell(int col, int row, std::string text);

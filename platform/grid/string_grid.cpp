@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/core/handler.h"
 #include "platform/grid/cell_mark.h"
+#include "platform/grid/cell_painter.h"
 #include "platform/grid/cell_view.h"
 #include "platform/grid/grid_accessible.h"
 #include "platform/grid/grid_clipboard.h"
@@ -285,53 +287,64 @@ void TStringGrid::wheelEvent(QWheelEvent* event) {
 void TStringGrid::keyboardSearch(const QString&) {}
 
 void TStringGrid::paintEvent(QPaintEvent* event) {
-    QPainter(viewport()).fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
-    QTableView::paintEvent(event);
-    PaintCellFrames(event->rect());
-    if (marked_) {
-        QPainter painter(viewport());
-        PaintCellMark(painter, visualRect(IndexOf(*marked_)), palette());
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    if (!HasDataCells()) return;
+    QStyleOptionViewItem view;
+    initViewItemOption(&view);
+    PaintDataCells(painter, view, event->rect());
+    if (marked_) PaintCellMark(painter, visualRect(IndexOf(*marked_)), palette());
+    for (const GridCell cell : framed_) PaintFramedCell(painter, visualRect(IndexOf(cell)), palette());
+    PaintGridLines(painter, view);
+}
+
+void TStringGrid::PaintDataCells(QPainter& painter, const QStyleOptionViewItem& view, const QRect& area) {
+    const int firstRow = rowAt(area.top());
+    const int firstCol = columnAt(area.left());
+    if (firstRow < 0 || firstCol < 0) return;
+    const int lastRow = rowAt(area.bottom()) < 0 ? model_->rowCount() - 1 : rowAt(area.bottom());
+    const int lastCol = columnAt(area.right()) < 0 ? model_->columnCount() - 1 : columnAt(area.right());
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus() || viewport()->hasFocus();
+    const QItemSelectionModel* selection = selectionModel();
+    DataCellPainter cells(painter, view);
+    // Frames go over the cells around them.
+    std::vector<std::pair<QRect, QColor>> frames;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            DataCell cell;
+            cell.index = model_->index(r, c);
+            cell.rect = visualRect(cell.index);
+            cell.text = model_->Shown(CellOf(cell.index));
+            cell.look = model_->Look(CellOf(cell.index));
+            cell.selected = selection->isSelected(cell.index);
+            cell.focused = focused && cell.index == current;
+            cells.Paint(cell);
+            if (cell.look.frame.isValid()) frames.emplace_back(cell.rect, cell.look.frame);
+        }
     }
-    if (!framed_.empty()) {
-        QPainter painter(viewport());
-        for (const GridCell cell : framed_) PaintFramedCell(painter, visualRect(IndexOf(cell)), palette());
-    }
+    for (const auto& [rect, colour] : frames) PaintCellFrame(painter, rect, colour);
+}
+
+void TStringGrid::PaintGridLines(QPainter& painter, const QStyleOptionViewItem& view) {
     const bool vertical = (options_ & goVertLine) != 0;
     const bool horizontal = (options_ & goHorzLine) != 0;
+    if (!vertical && !horizontal) return;
     const int cols = model_->columnCount();
     const int rows = model_->rowCount();
-    if ((!vertical && !horizontal) || cols == 0 || rows == 0) return;
     const int right = columnViewportPosition(cols - 1) + columnWidth(cols - 1) - 1;
     const int bottom = rowViewportPosition(rows - 1) + rowHeight(rows - 1) - 1;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    QPainter painter(viewport());
-    painter.setPen(QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &view, this)));
+    // Filled as rectangles a pixel wide, the pixels a line would set, for a
+    // tenth of what drawing lines costs.
     for (int c = 0; vertical && c < cols; ++c) {
         const int x = columnViewportPosition(c) + columnWidth(c) - 1;
-        painter.drawLine(x, 0, x, bottom);
+        painter.fillRect(x, 0, 1, bottom + 1, colour);
     }
     for (int r = 0; horizontal && r < rows; ++r) {
         const int y = rowViewportPosition(r) + rowHeight(r) - 1;
-        painter.drawLine(0, y, right, y);
-    }
-}
-
-void TStringGrid::PaintCellFrames(const QRect& area) {
-    if (!model_->HasView() || !HasDataCells()) return;
-    const int lastRow = model_->rowCount() - 1;
-    const int lastCol = model_->columnCount() - 1;
-    const int top = std::max(rowAt(area.top()), 0);
-    const int bottom = rowAt(area.bottom()) < 0 ? lastRow : rowAt(area.bottom());
-    const int left = std::max(columnAt(area.left()), 0);
-    const int right = columnAt(area.right()) < 0 ? lastCol : columnAt(area.right());
-    QPainter painter(viewport());
-    for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            const QColor frame = model_->Look({c + 1, r + 1}).frame;
-            if (frame.isValid()) PaintCellFrame(painter, visualRect(model_->index(r, c)), frame);
-        }
+        painter.fillRect(0, y, right + 1, 1, colour);
     }
 }
 

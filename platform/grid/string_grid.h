@@ -30,9 +30,11 @@ using TGridOptions = unsigned;
 
 // A grid of text cells whose cell store is a bazis::Tableau: row 0 and column 0
 // are the fixed header row and column, the rest are data cells. The grid
-// paints its own ground, so it has no opaque part for a window to gather: on
-// the main window with a thousand history grids, a step takes 14 % longer
-// without that (2 % with one grid).
+// paints its cells itself (DataCellPainter), each text laid out once, and
+// its own ground, so that it has no opaque part for a window to gather: on
+// the main window with a thousand history grids, a step takes 11 times the
+// instructions without that (1 % more with one grid), and a wheel notch with
+// 200 grids 4 times.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -132,6 +134,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    // The ground, the data cells, the marked cell's frame and the grid lines;
+    // the item delegate opens the cell editors, and paints a text of more
+    // than one line.
     void paintEvent(QPaintEvent* event) override;
     // Tells assistive tools which cell has the focus, after the grid itself.
     void focusInEvent(QFocusEvent* event) override;
@@ -157,8 +162,10 @@ private:
     void ExtendSelection(GridCell end);
     void ShowSelection(GridCell end);
     void KeepCurrentInside();
-    // The frames the cell view gives cells of the viewport's area.
-    void PaintCellFrames(const QRect& area);
+    // The data cells of the viewport's area, with the frames their looks give them.
+    void PaintDataCells(QPainter& painter, const QStyleOptionViewItem& view, const QRect& area);
+    // The lines the options ask for, right of every column and under every row.
+    void PaintGridLines(QPainter& painter, const QStyleOptionViewItem& view);
     void OpenEditor();
     void CloseEditorKeepingText();
     bool HasFocusWithin() const;

@@ -11,7 +11,8 @@ namespace ui {
 // step or value only when the change shows. A long content that keeps
 // growing a little changes the bar's range each time, while the handle, at its
 // least length, mostly stays where it was: on the main window with a thousand
-// history grids, a step takes 7 % longer without it.
+// history grids, a step takes 19 % more processor time without it (3 % more
+// instructions: Qt's raster engine fills the bar's gradients on threads).
 class SteadyScrollBar : public QScrollBar {
 public:
     explicit SteadyScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
