@@ -72,10 +72,7 @@ protected:
         testing_support::RightClick(form, Grid(), 1, 1);
         QMenu* menu = testing_support::OpenMenu();
         ASSERT_NE(menu, nullptr);
-        const QStringList entries = testing_support::Entries(menu);
-        ASSERT_TRUE(entries.contains(QString::fromUtf8(text))) << entries.join(", ").toStdString();
-        menu->setActiveAction(menu->actions().value(entries.indexOf(QString::fromUtf8(text))));
-        QTest::keyClick(menu, Qt::Key_Return);
+        testing_support::Choose(menu, QString::fromUtf8(text));
     }
 
     QLabel* StatusLabel() const { return form->StatusBar()->findChild<QLabel*>(); }
