@@ -61,8 +61,9 @@ expect "cell|Tábla||||editable" focus
 
 # The grid's context menu from the keyboard: the reader hears each entry, the
 # window's commands after the grid's own, every time the menu opens.
-ENTRIES=("Másolás" "Teljes tábla másolása" "Beillesztés" "Pontos értékek (törtek)" "Megnyitás…" "Mentés"
-         "Mentés másként…" "Nyomtatás…" "Exportálás…" "Megoldás másolása")
+ENTRIES=("Másolás" "Teljes tábla másolása" "Beillesztés" "Pontos értékek (törtek)" "Új feladat…" "Megnyitás…"
+         "Mentés" "Mentés másként…" "Nyomtatás…" "Exportálás…" "Megoldás másolása" "Egyenletrendszer megoldása"
+         "Gyakorlás")
 HEARD=$(printf 'focus menu item|%s\n' "${ENTRIES[@]}")
 DOWNS=()
 for _ in "${ENTRIES[@]}"; do DOWNS+=(Down); done

@@ -20,7 +20,9 @@ from gi.repository import GLib
 def status_label():
     for obj in reader.walk(reader.main_window()):
         if obj.getRoleName() == "status bar":
-            return next(child for child in reader.children(obj) if child.getRoleName() == "label")
+            # The practice's label; the exercise's beside it is named "Feladat".
+            return next(child for child in reader.children(obj)
+                        if child.getRoleName() == "label" and child.name != "Feladat")
     raise SystemExit("no status bar")
 
 

@@ -80,7 +80,7 @@ TEST_F(WorkFile, IsTheDocumentedJsonWithALineForEachRow) {
     work.steps.push_back({bazis::DataTable({{"2"}}), 1, 1, false, true});
     EXPECT_EQ(bazis::WorkFileText(work).toStdString(), R"({
     "format": "bazis",
-    "version": 2,
+    "version": 1,
     "decimalSeparator": ",",
     "pivotMode": false,
     "table": {

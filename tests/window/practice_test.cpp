@@ -75,7 +75,12 @@ protected:
         testing_support::Choose(menu, QString::fromUtf8(text));
     }
 
-    QLabel* StatusLabel() const { return form->StatusBar()->findChild<QLabel*>(); }
+    // The practice's label; the exercise's beside it has a name of its own.
+    QLabel* StatusLabel() const {
+        for (QLabel* label : form->StatusBar()->findChildren<QLabel*>())
+            if (label->accessibleName().isEmpty()) return label;
+        return nullptr;
+    }
     std::string Status() const { return StatusLabel()->text().toStdString(); }
 
     QAccessibleInterface* CellInterface(int col, int row) const {
