@@ -3,11 +3,15 @@
 // 200 and 1000 history grids already on the window, interleaved; Ctrl+Z with
 // 1000; the same step of two-digit integers with exact values and without,
 // and in the exact view, interleaved; and the memory the history takes over
-// 256 steps, of typical texts and of two-digit integers. Run the memory cases
+// 256 steps, of typical texts and of two-digit integers; the step on a work of
+// 200 steps with its recovery copy kept and without, interleaved, and the
+// copy's cost on the window's thread and on the writer's. Run the memory cases
 // first in a fresh process (as the default order does): later windows reuse
 // the pages of earlier ones, which blurs the resident figures (the heap
 // figures are not blurred).
 #include <QApplication>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -29,12 +33,16 @@
 
 #include "bench/engine/two_digit_table.h"
 #include "bench/engine/typical_cells.h"
+#include "bench/window/two_hundred_steps.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/app/application.h"
+#include "window/files/window_work.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
+#include "window/recovery/recovery_keeper.h"
+#include "window/work_changes.h"
 
 namespace {
 
@@ -99,10 +107,19 @@ public:
         Settle();
     }
 
+    // A whole work in place of the window's, as opening it shows it.
+    void Show(bazis::Work work) {
+        BringHistory();
+        ShowWork(*form_, std::move(work));
+        Settle();
+    }
+
     int Grids() {
         BringHistory();
         return Steps.Count();
     }
+
+    TForm1& Form() { return *form_; }
 
     // Back to the starting table, so that every step is the same one.
     void Restore() { form_->StringGrid1->EditTable([this](bazis::Tableau& table) { table.CopyFrom(start_); }); }
@@ -217,21 +234,24 @@ BENCHMARK_CAPTURE(HistoryMemory, two_digit_without_exact, bazis::TwoDigitTable(f
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-double CpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Wall-clock and processor time of an action; on a shared machine the
 // processor time is the steadier of the two.
+// The processor time is the process's, or the calling thread's alone.
 struct Cost {
+    explicit Cost(clockid_t cpuClock = CLOCK_PROCESS_CPUTIME_ID) : clock(cpuClock) {}
     std::vector<double> wall, cpu;
+    clockid_t clock;
     void Measure(const std::function<void()>& action) {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = CpuMilliseconds();
+        const double cpuStart = CpuMilliseconds(clock);
         action();
-        cpu.push_back(CpuMilliseconds() - cpuStart);
+        cpu.push_back(CpuMilliseconds(clock) - cpuStart);
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 };
@@ -324,6 +344,63 @@ void InterleavedExactStep(benchmark::State& state) {
     }
 }
 BENCHMARK(InterleavedExactStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same step on one window of a work of 200 steps on 15 × 15 tables,
+// round after round with its recovery copy kept and without (its notes of
+// changes held back): kept, the step only starts the copy's delay. After each
+// kept step the copy is written at once, which measures its time on the
+// window's thread (the snapshot of the work, which shares the steps of the
+// snapshot before) and then, waiting for the writer, on the writer's (the
+// work's text and the atomic write). Medians and the longest; the first
+// snapshot, which copies every step, apart.
+void InterleavedRecoveryStep(benchmark::State& state) {
+    constexpr int kRounds = 40;
+    QTemporaryDir folder;
+    Window window(Application(), bazis::TwoDigitTable(true));
+    window.Show(bazis::TwoHundredSteps());
+    NoteChangesOfMainTable(window.Form());
+    auto* keeper = new RecoveryKeeper(window.Form(), OwnedCopy(folder.path()));
+    Cost first(CLOCK_THREAD_CPUTIME_ID);
+    first.Measure([&] { keeper->WriteNow(); });
+    keeper->WaitForWriter();
+    for (auto _ : state) {
+        Cost kept, without, windowThread(CLOCK_THREAD_CPUTIME_ID), writer;
+        for (int round = 0; round < kRounds; ++round) {
+            for (const bool keeping : {true, false}) {
+                {
+                    const QSignalBlocker quiet(TheWorkChanges());
+                    window.Activate();
+                    window.Restore();
+                    window.Settle();
+                }
+                {
+                    const QSignalBlocker held(keeping ? nullptr : &TheWorkChanges());
+                    (keeping ? kept : without).Measure([&] { window.Step(); });
+                }
+                if (keeping) {
+                    windowThread.Measure([&] { keeper->WriteNow(); });
+                    writer.Measure([&] { keeper->WaitForWriter(); });
+                }
+                const QSignalBlocker quiet(TheWorkChanges());
+                window.DropNewestGrid();
+            }
+        }
+        if (window.Grids() != bazis::kTwoHundredSteps) state.SkipWithError("the history did not stay at 200 steps");
+        state.counters["kept_step_ms"] = Median(kept.wall);
+        state.counters["step_ms"] = Median(without.wall);
+        state.counters["kept_cpu_ratio"] = Median(kept.cpu) / Median(without.cpu);
+        state.counters["copy_window_thread_ms"] = Median(windowThread.wall);
+        state.counters["copy_window_thread_cpu_ms"] = Median(windowThread.cpu);
+        state.counters["copy_window_thread_max_ms"] =
+            *std::max_element(windowThread.wall.begin(), windowThread.wall.end());
+        state.counters["first_copy_window_thread_ms"] = first.wall.front();
+        state.counters["first_copy_window_thread_cpu_ms"] = first.cpu.front();
+        state.counters["copy_writer_ms"] = Median(writer.wall);
+        std::printf("recovery-on/off step ratio: %.3f\n", Median(kept.wall) / Median(without.wall));
+    }
+    delete keeper;
+}
+BENCHMARK(InterleavedRecoveryStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/window/two_hundred_steps.h"
 #include "engine/number_text.h"
-#include "engine/pivot.h"
 #include "files/save_file.h"
 #include "files/work_file.h"
 #include "platform/app/application.h"
@@ -29,51 +29,6 @@
 #include "window/history/step_history.h"
 
 namespace {
-
-constexpr int kSize = 15;
-constexpr int kSteps = 200;
-
-// A new exercise of two-digit integers, with the labels the spin edits write.
-void NewExercise(bazis::Tableau& table, int exercise) {
-    bazis::ChangeRowCount(table, kSize);
-    bazis::ChangeColCount(table, kSize);
-    for (int r = 1; r <= kSize; ++r)
-        for (int c = 1; c <= kSize; ++c)
-            table.SetCell(c, r, std::to_string(10 + (7 * c + 3 * r * r + c * r + 11 * exercise) % 90));
-}
-
-// Exercises as a student works through them, one after another: in each the
-// first cell, in a turning order of columns, that is accepted as a pivot,
-// until every row has entered the basis; then the next exercise is typed in.
-// Every cell of a step's table has an exact fraction of its own.
-bazis::Work TwoHundredSteps() {
-    bazis::Tableau table;
-    int exercise = 0;
-    NewExercise(table, exercise);
-    bazis::Work work;
-    bool follows = false;
-    while (static_cast<int>(work.steps.size()) < kSteps) {
-        bool stepped = false;
-        for (int r = 1; r <= kSize && !stepped; ++r) {
-            for (int k = 0; k < kSize && !stepped; ++k) {
-                const int c = 1 + (k + 7 * static_cast<int>(work.steps.size())) % kSize;
-                if (bazis::CheckPivotCandidate(table, c, r)) continue;
-                work.steps.push_back({table, c, r, follows, true});
-                bazis::TransformTable(table);
-                bazis::RelabelPivotRow(table, c, r);
-                stepped = follows = true;
-            }
-        }
-        if (!stepped) {
-            NewExercise(table, ++exercise);
-            follows = false;
-        }
-    }
-    work.table = table;
-    work.newestResult = table;
-    work.pivotMode = true;
-    return work;
-}
 
 // Up to a pass of the event loop that paints nothing.
 class Settler : QObject {
@@ -159,7 +114,7 @@ BENCHMARK(ReadWorkFile)->Unit(benchmark::kMillisecond);
 void OpenInNewWindow(benchmark::State& state) {
     for (auto _ : state) {
         run->StartWindowWith({run->path});
-        if (Steps.Count() != kSteps) state.SkipWithError("the history is not in place");
+        if (Steps.Count() != bazis::kTwoHundredSteps) state.SkipWithError("the history is not in place");
     }
 }
 BENCHMARK(OpenInNewWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -170,7 +125,7 @@ void OpenOverItsOwnWork(benchmark::State& state) {
     for (auto _ : state) {
         OpenFileOfCommandLine(*Form1, {run->path});
         run->settler.Settle();
-        if (Steps.Count() != kSteps) state.SkipWithError("the history is not in place");
+        if (Steps.Count() != bazis::kTwoHundredSteps) state.SkipWithError("the history is not in place");
     }
 }
 BENCHMARK(OpenOverItsOwnWork)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -191,7 +146,7 @@ int main(int argc, char** argv) {
     run = &shared;
     // The work is made once in a window, saved there, and opened from there on.
     shared.StartWindowWith({});
-    ShowWork(*Form1, TwoHundredSteps());
+    ShowWork(*Form1, bazis::TwoHundredSteps());
     WorkFile.Tie(shared.path, {});
     if (!SaveWork(*Form1)) return 1;
     shared.StartWindowWith({shared.path});

@@ -7,14 +7,14 @@
 #include "window/history/step_history.h"
 #include "window/shown_count.h"
 
-bazis::Work WorkOfWindow(const TForm1& form) {
+bazis::Work WorkOfWindow(const TForm1& form, int fromStep) {
     bazis::Work work;
     work.table = form.StringGrid1->Table();
     work.pivotMode = form.SpeedButton1->Flat();
-    work.steps.reserve(static_cast<std::size_t>(Steps.Count()));
-    for (const StepHistory::Step& step : Steps)
+    work.steps.reserve(static_cast<std::size_t>(Steps.Count() - fromStep));
+    for (auto step = Steps.begin() + fromStep; step != Steps.end(); ++step)
         work.steps.push_back(
-            {step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore, step.transformed});
+            {step->TableBefore(), step->pivot.col, step->pivot.row, step->followsStepBefore, step->transformed});
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
     return work;
 }

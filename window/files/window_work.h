@@ -5,8 +5,10 @@
 class TForm1;
 
 // The window's whole work as a work file keeps it: the main table's store,
-// the mode, and every step of the history with the table before it.
-bazis::Work WorkOfWindow(const TForm1& form);
+// the mode, and every step of the history with the table before it; only
+// those from the step at index fromStep on (up to the step count), for one
+// who holds the others.
+bazis::Work WorkOfWindow(const TForm1& form, int fromStep = 0);
 
 // Replaces the window's work with work, as if the user had made its steps:
 // the main table and the spin edits showing its counts (no label is

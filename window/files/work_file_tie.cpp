@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "window/work_changes.h"
+
 WorkFileTie WorkFile;
 
 void WorkFileTie::Tie(QString path, QByteArray workText) {
     path_ = std::move(path);
     text_ = std::move(workText);
+    NoteWorkChange();
 }
 
 void WorkFileTie::Untie() {

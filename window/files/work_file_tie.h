@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // What ties the window's work to a file: where Ctrl+S saves it, and the
 // work file's text of the work as it was when it was last opened or saved,
@@ -18,12 +19,17 @@ public:
     bool Tied() const { return text_.has_value(); }
 
     // Whether the work came from a file or was saved, and its text (see
-    // bazis::WorkFileText) now differs from what it was then.
+    // bazis::WorkFileText, never empty) now differs from what it was then.
     bool ChangedSince(const QByteArray& workText) const { return text_ && *text_ != workText; }
 
     // The work was opened from, or saved at, path (empty: from a file that
     // is no work file) and its text was then workText.
     void Tie(QString path, QByteArray workText);
+
+    // The work is tied to path and has changed since in ways not known here,
+    // as a recovery copy gives it back: it counts as changed until it is
+    // saved or another file is opened.
+    void TieChanged(QString path) { Tie(std::move(path), QByteArray()); }
 
     // The work touched no file, as at start.
     void Untie();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+#include "files/work.h"
+#include "platform/grid/string_grid.h"
+#include "window/files/work_file_tie.h"
+
+class TForm1;
+
+// The window's work as it stood, taken on the window's thread, with what the
+// recovery copy keeps beside it; read on the writer's thread.
+struct WorkSnapshot {
+    // The work without its steps, and the steps, shared with other snapshots.
+    bazis::Work rest;
+    std::vector<std::shared_ptr<const bazis::WorkStep>> steps;
+    WorkFileTie tie;
+    bool exactView = false;
+    // The text of a new window's work, which is nothing to keep either.
+    QByteArray blankText;
+
+    // The whole work, copied out of the snapshot.
+    bazis::Work Work() const;
+};
+
+// Takes snapshots of the window's work. A step's table never changes while
+// its grid lives, and of its facts only whether it transformed, once, right
+// after it is added: a snapshot shares the steps that have not changed with
+// the one before, and so copies the main table and the steps new since
+// (about 20 µs on a work of 200 steps of 15 × 15, where copying every
+// table took 2–5 ms).
+class SnapshotTaker {
+public:
+    WorkSnapshot Take(const TForm1& form, const QByteArray& blankText);
+
+private:
+    struct Kept {
+        // Null once the step's grid has gone, so a new grid at its address
+        // is not taken for it.
+        QPointer<ui::TStringGrid> grid;
+        bool transformed = false;
+        std::shared_ptr<const bazis::WorkStep> step;
+    };
+    std::vector<Kept> kept_;
+};
