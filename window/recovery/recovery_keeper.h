@@ -17,6 +17,7 @@ class TForm1;
 // why, once; later ones say nothing, and the program works on. Owned by
 // the form.
 class RecoveryKeeper : public QObject {
+    Q_OBJECT
 public:
     RecoveryKeeper(TForm1& form, OwnedCopy copy);
 

@@ -14,6 +14,8 @@ struct RecoveryFacts {
         // Empty for a text table, which Ctrl+S never writes over.
         QString path;
         bool changed = false;
+
+        bool operator==(const TiedFile&) const = default;
     };
     // None while the work touched no file.
     std::optional<TiedFile> file;
