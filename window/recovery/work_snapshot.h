@@ -31,8 +31,8 @@ struct WorkSnapshot {
 // its grid lives, and of its facts only whether it transformed, once, right
 // after it is added: a snapshot shares the steps that have not changed with
 // the one before, and so copies the main table and the steps new since
-// (about 20 µs on a work of 200 steps of 15 × 15, where copying every
-// table took 2–5 ms).
+// (about 0.1 ms on a work of 200 steps of 15 × 15, where copying every
+// table takes 2–4 ms).
 class SnapshotTaker {
 public:
     WorkSnapshot Take(const TForm1& form, const QByteArray& blankText);
