@@ -11,8 +11,9 @@
 #include "window/recovery/work_snapshot.h"
 
 // Writes the recovery copy on a thread of its own, so that the window never
-// waits on the disk, nor on the work's text (10 ms for 200 steps of 15 × 15). Only the newest job waits: a write asked for while
-// another is under way replaces the one waiting, if any.
+// waits on the disk, nor on the work's text (10 ms for 200 steps of
+// 15 × 15). Only the newest job waits: a write asked for while another is
+// under way replaces the one waiting, if any.
 class CopyWriter {
 public:
     // failed is told, on the writer's thread, why a write failed.

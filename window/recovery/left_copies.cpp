@@ -32,8 +32,10 @@ std::optional<LeftCopy> OfferLeftCopies(const QString& folder) {
     for (const QString& path : CopiesIn(folder)) {
         std::unique_ptr<QLockFile> lock = LockOfCopy(path);
         if (!lock->tryLock(0)) continue;
+        // Set aside while its lock is still held.
         try {
-            readable.push_back({path, std::move(lock), ReadRecoveryCopy(bazis::ReadFileBytes(path, bazis::kWorkFileLimit))});
+            RecoveredWork recovered = ReadRecoveryCopy(bazis::ReadFileBytes(path, bazis::kWorkFileLimit));
+            readable.push_back({path, std::move(lock), std::move(recovered)});
         } catch (const bazis::FileError& error) {
             unreadable.push_back({SetAside(path), error.what()});
         }

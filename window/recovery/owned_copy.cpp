@@ -8,6 +8,7 @@
 #include "files/file_bytes.h"
 #include "files/file_errors.h"
 #include "window/recovery/recovery_folder.h"
+#include "window/recovery/recovery_texts.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ void OwnedCopy::Claim() {
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError) continue;
             if (lock->error() == QLockFile::PermissionError) throw bazis::file_errors::NoWritePermission();
-            throw bazis::file_errors::NotWritten("a zárolófájl nem hozható létre");
+            throw recovery_texts::LockNotMade();
         }
         if (QFileInfo::exists(path)) continue;
         path_ = path;
         lock_ = std::move(lock);
         return;
     }
-    throw bazis::file_errors::NotWritten("nincs szabad név a másolatnak");
+    throw recovery_texts::NoFreeName();
 }

@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // The recovery copy of this program: its path and the lock beside it, which
 // holds the program's id while the program runs, so that no other program
 // offers, touches or removes the copy. Both are taken at the first write, or
-// taken over with a copy restored at start.
+// taken over with a copy restored at start, and the lock goes with the
+// object: a copy left behind then is offered at the next start.
 class OwnedCopy {
 public:
     explicit OwnedCopy(QString folder) : folder_(std::move(folder)) {}
@@ -24,9 +26,6 @@ public:
 
     // Removes the copy; the name and the lock stay for the next write.
     void Remove();
-
-    // The lock goes with the object; a copy left behind is then offered at
-    // the next start.
 
 private:
     // A new name in the folder, made first, with the lock beside it taken.

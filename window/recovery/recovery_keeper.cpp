@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "files/file_errors.h"
 #include "files/work_file.h"
 #include "platform/core/handler.h"
 #include "window/files/window_work.h"

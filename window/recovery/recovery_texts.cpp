@@ -15,6 +15,10 @@ bazis::FileError CannotKeepCopy(const QString& folder, const std::string& reason
                             reason + "\nA program tovább működik, de ha váratlanul leáll, a mentetlen munka elvész.");
 }
 
+bazis::FileError LockNotMade() { return bazis::file_errors::NotWritten("a zárolófájl nem hozható létre"); }
+
+bazis::FileError NoFreeName() { return bazis::file_errors::NotWritten("nincs szabad név a másolatnak"); }
+
 bazis::FileError UnreadableCopies(const std::vector<SetAside>& copies) {
     std::string text = copies.size() == 1
                            ? "A mentetlen munka egy másolata nem olvasható, ezért a program nem ajánlja fel "

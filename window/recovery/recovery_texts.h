@@ -17,6 +17,11 @@ inline constexpr char kRestoreQuestion[] =
 // No copy can be written in folder, for reason; said once.
 bazis::FileError CannotKeepCopy(const QString& folder, const std::string& reason);
 
+// Why a copy cannot be written: its lock file cannot be made, or every name
+// tried is taken.
+bazis::FileError LockNotMade();
+bazis::FileError NoFreeName();
+
 // Copies that could not be read, each set aside under a new name, with why.
 struct SetAside {
     QString path;
