@@ -347,12 +347,13 @@ BENCHMARK(InterleavedExactStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same step on one window of a work of 200 steps on 15 × 15 tables,
 // round after round with its recovery copy kept and without (its notes of
-// changes held back): kept, the step only starts the copy's delay. After each
-// kept step the copy is written at once, which measures its time on the
-// window's thread (the snapshot of the work, which shares the steps of the
-// snapshot before) and then, waiting for the writer, on the writer's (the
-// work's text and the atomic write). Medians and the longest; the first
-// snapshot, which copies every step, apart.
+// changes held back), the two in turns first: kept, the step only starts the
+// copy's delay. Each round ends with the copy written, outside the steps.
+// Then, after a step each, the copy's time on the window's thread (the
+// snapshot of the work, which shares the steps of the snapshot before) and,
+// waiting for the writer, on the writer's (the work's text and the atomic
+// write). Medians and the longest; the first snapshot, which copies every
+// step, apart.
 void InterleavedRecoveryStep(benchmark::State& state) {
     constexpr int kRounds = 40;
     QTemporaryDir folder;
@@ -360,30 +361,45 @@ void InterleavedRecoveryStep(benchmark::State& state) {
     window.Show(bazis::TwoHundredSteps());
     NoteChangesOfMainTable(window.Form());
     auto* keeper = new RecoveryKeeper(window.Form(), OwnedCopy(folder.path()));
+    // A step, its grid dropped again, with the copy's notes held back or not.
+    const auto step = [&window](Cost* cost, bool keeping) {
+        {
+            const QSignalBlocker quiet(TheWorkChanges());
+            window.Activate();
+            window.Restore();
+            window.Settle();
+        }
+        {
+            const QSignalBlocker held(keeping ? nullptr : &TheWorkChanges());
+            if (cost) {
+                cost->Measure([&] { window.Step(); });
+            } else {
+                window.Step();
+            }
+        }
+    };
+    const auto dropStep = [&window] {
+        const QSignalBlocker quiet(TheWorkChanges());
+        window.DropNewestGrid();
+    };
     Cost first(CLOCK_THREAD_CPUTIME_ID);
     first.Measure([&] { keeper->WriteNow(); });
     keeper->WaitForWriter();
     for (auto _ : state) {
         Cost kept, without, windowThread(CLOCK_THREAD_CPUTIME_ID), writer;
         for (int round = 0; round < kRounds; ++round) {
-            for (const bool keeping : {true, false}) {
-                {
-                    const QSignalBlocker quiet(TheWorkChanges());
-                    window.Activate();
-                    window.Restore();
-                    window.Settle();
-                }
-                {
-                    const QSignalBlocker held(keeping ? nullptr : &TheWorkChanges());
-                    (keeping ? kept : without).Measure([&] { window.Step(); });
-                }
-                if (keeping) {
-                    windowThread.Measure([&] { keeper->WriteNow(); });
-                    writer.Measure([&] { keeper->WaitForWriter(); });
-                }
-                const QSignalBlocker quiet(TheWorkChanges());
-                window.DropNewestGrid();
+            for (const bool keeping : {round % 2 == 0, round % 2 != 0}) {
+                step(keeping ? &kept : &without, keeping);
+                dropStep();
             }
+            keeper->WriteNow();
+            keeper->WaitForWriter();
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            step(nullptr, true);
+            windowThread.Measure([&] { keeper->WriteNow(); });
+            writer.Measure([&] { keeper->WaitForWriter(); });
+            dropStep();
         }
         if (window.Grids() != bazis::kTwoHundredSteps) state.SkipWithError("the history did not stay at 200 steps");
         state.counters["kept_step_ms"] = Median(kept.wall);
