@@ -42,6 +42,7 @@
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
 #include "window/recovery/recovery_keeper.h"
+#include "window/recovery/work_snapshot.h"
 #include "window/work_changes.h"
 
 namespace {
@@ -352,8 +353,9 @@ BENCHMARK(InterleavedExactStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Then, after a step each, the copy's time on the window's thread (the
 // snapshot of the work, which shares the steps of the snapshot before) and,
 // waiting for the writer, on the writer's (the work's text and the atomic
-// write). Medians and the longest; the first snapshot, which copies every
-// step, apart.
+// write). Medians and the longest. Apart, for the work as it was just
+// shown: its steps copied ahead a batch at a time (as the idle window does),
+// the snapshot after that, and a snapshot that copies every step.
 void InterleavedRecoveryStep(benchmark::State& state) {
     constexpr int kRounds = 40;
     QTemporaryDir folder;
@@ -382,9 +384,11 @@ void InterleavedRecoveryStep(benchmark::State& state) {
         const QSignalBlocker quiet(TheWorkChanges());
         window.DropNewestGrid();
     };
-    Cost first(CLOCK_THREAD_CPUTIME_ID);
-    first.Measure([&] { keeper->WriteNow(); });
-    keeper->WaitForWriter();
+    SnapshotTaker taker;
+    Cost ahead(CLOCK_THREAD_CPUTIME_ID), afterAhead(CLOCK_THREAD_CPUTIME_ID), everyStep(CLOCK_THREAD_CPUTIME_ID);
+    for (bool more = true; more;) ahead.Measure([&] { more = taker.CopyAhead(RecoveryKeeper::kStepsAhead); });
+    afterAhead.Measure([&] { benchmark::DoNotOptimize(taker.Take(window.Form(), {})); });
+    everyStep.Measure([&] { benchmark::DoNotOptimize(SnapshotTaker().Take(window.Form(), {})); });
     for (auto _ : state) {
         Cost kept, without, windowThread(CLOCK_THREAD_CPUTIME_ID), writer;
         for (int round = 0; round < kRounds; ++round) {
@@ -409,8 +413,12 @@ void InterleavedRecoveryStep(benchmark::State& state) {
         state.counters["copy_window_thread_cpu_ms"] = Median(windowThread.cpu);
         state.counters["copy_window_thread_max_ms"] =
             *std::max_element(windowThread.wall.begin(), windowThread.wall.end());
-        state.counters["first_copy_window_thread_ms"] = first.wall.front();
-        state.counters["first_copy_window_thread_cpu_ms"] = first.cpu.front();
+        state.counters["ahead_batch_ms"] = Median(ahead.wall);
+        state.counters["ahead_batch_max_ms"] = *std::max_element(ahead.wall.begin(), ahead.wall.end());
+        state.counters["ahead_batch_cpu_ms"] = Median(ahead.cpu);
+        state.counters["snapshot_after_ahead_ms"] = afterAhead.wall.front();
+        state.counters["snapshot_of_every_step_ms"] = everyStep.wall.front();
+        state.counters["snapshot_of_every_step_cpu_ms"] = everyStep.cpu.front();
         state.counters["copy_writer_ms"] = Median(writer.wall);
         std::printf("recovery-on/off step ratio: %.3f\n", Median(kept.wall) / Median(without.wall));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A work of 200 steps on 15 × 15 tables of two-digit integers, with the exact
-// values the steps leave, for the benchmarks of whole works.
+// values the steps leave, for the benchmarks and tests of whole works.
 
 #include <string>
 

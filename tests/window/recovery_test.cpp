@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/window/two_hundred_steps.h"
 #include "files/file_bytes.h"
 #include "files/file_errors.h"
 #include "files/open_file.h"
@@ -32,6 +33,7 @@
 #include "window/recovery/recovery_keeper.h"
 #include "window/recovery/recovery_text.h"
 #include "window/recovery/recovery_texts.h"
+#include "window/recovery/work_snapshot.h"
 
 // Failures show texts rather than bytes.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -274,6 +276,40 @@ TEST_F(Recovery, WorkWithNothingUnsavedHasNoCopy) {
     boxes.AnswerWith("Nem");
     ASSERT_THAT(boxes.TextsDuring([&] { Key(Qt::Key_O, kCtrl); }), ElementsAre("Menti a változásokat?"));
     WaitForNoCopy();
+}
+
+TEST_F(Recovery, ACopyOfALongWorkJustShownHoldsEveryStep) {
+    Start();
+    // As opening a file shows it, but tied to no file, so it is kept.
+    ShowWork(*form, bazis::TwoHundredSteps());
+    WaitForTheCopy();
+    EXPECT_THAT(TheCopy()->work.steps, SizeIs(bazis::kTwoHundredSteps));
+}
+
+// The steps the idle window copies ahead are the steps the window shows, when
+// the snapshot is taken, whatever happened to the history in between.
+TEST_F(Recovery, ASnapshotHoldsTheWholeWorkHoweverManyStepsWereCopiedAhead) {
+    Start();
+    const bazis::Work work = bazis::TwoHundredSteps();
+    ShowWork(*form, work);
+    SnapshotTaker taker;
+    const auto missed = [&] { return WorkDifferences(taker.Take(*form, {}).WholeWork(), WorkOfWindow(*form)); };
+    EXPECT_THAT(missed(), IsEmpty()) << "none copied ahead";
+
+    // Part of another work copied ahead: it shares no step with this one.
+    bazis::Work later = work;
+    later.steps.erase(later.steps.begin(), later.steps.begin() + 150);
+    ShowWork(*form, later);
+    for (int batch = 0; batch < 3; ++batch) ASSERT_TRUE(taker.CopyAhead(RecoveryKeeper::kStepsAhead));
+    EXPECT_THAT(missed(), IsEmpty()) << "part copied ahead";
+
+    // Two steps taken back and one taken again: its grid is a new one.
+    for (int undo = 0; undo < 2; ++undo) ASSERT_THAT(boxes.During([&] { Key(Qt::Key_Z, kCtrl); }), IsEmpty());
+    const bazis::WorkStep& again = later.steps[later.steps.size() - 2];
+    ASSERT_THAT(BoxesOfClick(again.pivotCol, again.pivotRow), IsEmpty());
+    ASSERT_EQ(Steps.Count(), static_cast<int>(later.steps.size()) - 1);
+    EXPECT_FALSE(taker.CopyAhead(RecoveryKeeper::kStepsAhead));
+    EXPECT_THAT(missed(), IsEmpty()) << "all copied ahead";
 }
 
 class StartQuestion : public Recovery, public ::testing::WithParamInterface<const char*> {};

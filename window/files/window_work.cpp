@@ -7,14 +7,16 @@
 #include "window/history/step_history.h"
 #include "window/shown_count.h"
 
+bazis::WorkStep WorkStepOf(const StepHistory::Step& step) {
+    return {step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore, step.transformed};
+}
+
 bazis::Work WorkOfWindow(const TForm1& form, int fromStep) {
     bazis::Work work;
     work.table = form.StringGrid1->Table();
     work.pivotMode = form.SpeedButton1->Flat();
     work.steps.reserve(static_cast<std::size_t>(Steps.Count() - fromStep));
-    for (auto step = Steps.begin() + fromStep; step != Steps.end(); ++step)
-        work.steps.push_back(
-            {step->TableBefore(), step->pivot.col, step->pivot.row, step->followsStepBefore, step->transformed});
+    for (auto step = Steps.begin() + fromStep; step != Steps.end(); ++step) work.steps.push_back(WorkStepOf(*step));
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
     return work;
 }

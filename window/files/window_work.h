@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/work.h"
+#include "window/history/step_history.h"
 
 class TForm1;
 
@@ -9,6 +10,9 @@ class TForm1;
 // those from the step at index fromStep on (up to the step count), for one
 // who holds the others.
 bazis::Work WorkOfWindow(const TForm1& form, int fromStep = 0);
+
+// One step of the history as the work keeps it.
+bazis::WorkStep WorkStepOf(const StepHistory::Step& step);
 
 // Replaces the window's work with work, as if the user had made its steps:
 // the main table and the spin edits showing its counts (no label is

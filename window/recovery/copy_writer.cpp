@@ -72,7 +72,7 @@ void CopyWriter::Do(const Job& job) {
             return;
         }
         const WorkSnapshot& snapshot = *job.keep;
-        const QByteArray workText = bazis::WorkFileText(snapshot.Work());
+        const QByteArray workText = bazis::WorkFileText(snapshot.WholeWork());
         const RecoveryFacts facts = FactsOf(snapshot, workText);
         if (NothingToKeep(facts, workText, snapshot.blankText)) {
             copy_.Remove();

@@ -21,12 +21,20 @@ RecoveryKeeper::RecoveryKeeper(TForm1& form, OwnedCopy copy)
     delay_.setSingleShot(true);
     delay_.setInterval(kDelayMs);
     connect(&delay_, &QTimer::timeout, this, &RecoveryKeeper::WriteNow);
+    // Whenever the window's events have all been handled.
+    ahead_.setInterval(0);
+    connect(&ahead_, &QTimer::timeout, this, &RecoveryKeeper::CopyAhead);
     connect(&TheWorkChanges(), &WorkChanges::Changed, this, &RecoveryKeeper::Changed);
     connect(&TheWorkChanges(), &WorkChanges::LetGo, this, &RecoveryKeeper::LetGo);
 }
 
 void RecoveryKeeper::Changed() {
     if (!delay_.isActive()) delay_.start();
+    if (!ahead_.isActive()) ahead_.start();
+}
+
+void RecoveryKeeper::CopyAhead() {
+    if (!snapshots_.CopyAhead(kStepsAhead)) ahead_.stop();
 }
 
 void RecoveryKeeper::WriteNow() {
@@ -36,6 +44,7 @@ void RecoveryKeeper::WriteNow() {
 
 void RecoveryKeeper::LetGo() {
     delay_.stop();
+    ahead_.stop();
     writer_.Remove();
 }
 

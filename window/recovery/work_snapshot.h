@@ -9,6 +9,7 @@
 #include "files/work.h"
 #include "platform/grid/string_grid.h"
 #include "window/files/work_file_tie.h"
+#include "window/history/step_history.h"
 
 class TForm1;
 
@@ -24,7 +25,7 @@ struct WorkSnapshot {
     QByteArray blankText;
 
     // The whole work, copied out of the snapshot.
-    bazis::Work Work() const;
+    bazis::Work WholeWork() const;
 };
 
 // Takes snapshots of the window's work. A step's table never changes while
@@ -32,12 +33,22 @@ struct WorkSnapshot {
 // after it is added: a snapshot shares the steps that have not changed with
 // the one before, and so copies the main table and the steps new since
 // (about 0.1 ms on a work of 200 steps of 15 × 15, where copying every
-// table takes 2–4 ms).
+// table takes 2–12 ms). The steps of a history shown at once, as by opening
+// a file, are copied ahead in small batches while the window is idle.
 class SnapshotTaker {
 public:
     WorkSnapshot Take(const TForm1& form, const QByteArray& blankText);
 
+    // Copies up to count steps the next snapshot would have to copy, so that
+    // it copies fewer; false once there are none left.
+    bool CopyAhead(int count);
+
 private:
+    // Drops what no longer stands as it was kept; how many steps, oldest
+    // first, are still as kept.
+    std::size_t KeptSteps();
+    void Keep(const StepHistory::Step& step);
+
     struct Kept {
         // Null once the step's grid has gone, so a new grid at its address
         // is not taken for it.
