@@ -33,7 +33,7 @@ struct WorkSnapshot {
 // after it is added: a snapshot shares the steps that have not changed with
 // the one before, and so copies the main table and the steps new since
 // (about 0.1 ms on a work of 200 steps of 15 × 15, where copying every
-// table takes 2–12 ms). The steps of a history shown at once, as by opening
+// table takes 5–7 ms). The steps of a history shown at once, as by opening
 // a file, are copied ahead in small batches while the window is idle.
 class SnapshotTaker {
 public:
