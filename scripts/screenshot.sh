@@ -16,16 +16,19 @@ DISPLAY_NUMBER=${SCREENSHOT_DISPLAY:-97}
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp &
 XVFB_PID=$!
 PROGRAM_PID=
+# The example's recovery copy stays out of the user's own state folder.
+STATE=$(mktemp -d)
 cleanup() {
   [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
   kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$STATE"
 }
 trap cleanup EXIT
 
 export DISPLAY=":$DISPLAY_NUMBER"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-LANG=hu_HU.UTF-8 QT_QPA_PLATFORM=xcb "$PROGRAM" &
+LANG=hu_HU.UTF-8 QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$STATE "$PROGRAM" &
 PROGRAM_PID=$!
 WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | head -n 1)
 sleep 1

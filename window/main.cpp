@@ -6,6 +6,7 @@
 #include "window/export_wait.h"
 #include "window/exercise/exercise_command_line.h"
 #include "window/form1.h"
+#include "window/recovery/recovery.h"
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
@@ -14,7 +15,8 @@ int main(int argc, char* argv[]) {
     application.Initialize();
     application.CreateForm(Form1);
     ShowExportWaits(Form1);
-    StartFromCommandLine(*Form1, QCoreApplication::arguments().mid(1));
+    // A restored work is not replaced unseen.
+    if (!StartRecovery(*Form1)) StartFromCommandLine(*Form1, QCoreApplication::arguments().mid(1));
     application.Run();
     // The spreadsheet references go before the automation runtime shuts down.
     bazis::ReleaseExcel();

@@ -16,21 +16,24 @@
 
 namespace bench {
 
-inline double CpuMilliseconds() {
+inline double CpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Wall-clock and processor time of an action; on a shared machine the
-// processor time is the steadier of the two.
+// processor time is the steadier of the two. The processor time is the
+// process's, or the calling thread's alone.
 struct Cost {
+    explicit Cost(clockid_t cpuClock = CLOCK_PROCESS_CPUTIME_ID) : clock(cpuClock) {}
     std::vector<double> wall, cpu;
+    clockid_t clock;
     void Measure(const std::function<void()>& action) {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = CpuMilliseconds();
+        const double cpuStart = CpuMilliseconds(clock);
         action();
-        cpu.push_back(CpuMilliseconds() - cpuStart);
+        cpu.push_back(CpuMilliseconds(clock) - cpuStart);
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 };

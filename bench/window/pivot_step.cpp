@@ -5,11 +5,13 @@
 // two-digit integers with exact values and without, and in the exact view,
 // interleaved; the step in practice mode beside it, and one cell committed
 // to the table being filled; a wheel notch on the window's scroll bar with
-// 200 history grids; and the memory the history takes over 256 steps, of
-// typical texts and of two-digit integers. Run the memory cases first in a
-// fresh process (as the default order does): later windows reuse the pages of
-// earlier ones, which blurs the resident figures (the heap figures are not
-// blurred).
+// 200 history grids; the memory the history takes over 256 steps, of
+// typical texts and of two-digit integers; and the step on a work of 200
+// steps with its recovery copy kept and without, interleaved, and the copy's
+// cost on the window's thread and on the writer's. Run the memory cases first
+// in a fresh process (as the default order does): later windows reuse the
+// pages of earlier ones, which blurs the resident figures (the heap figures
+// are not blurred).
 //
 // Instructions, which the load of a shared machine does not move:
 //   bench/window/step_instructions.sh build [history grids]
@@ -19,6 +21,8 @@
 // per step: N".
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -36,17 +40,22 @@
 #include "bench/engine/typical_cells.h"
 #include "bench/window/measures.h"
 #include "bench/window/paint_floor.h"
+#include "bench/window/worked_steps.h"
 #include "engine/exact_text.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/app/application.h"
 #include "platform/layout/client_scroller.h"
+#include "window/files/window_work.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
 #include "window/practice/practice_mode.h"
 #include "window/practice/practice_step.h"
 #include "window/practice/practice_table.h"
+#include "window/recovery/recovery_keeper.h"
+#include "window/recovery/work_snapshot.h"
+#include "window/work_changes.h"
 
 namespace {
 
@@ -99,10 +108,19 @@ public:
         Settle();
     }
 
+    // A whole work in place of the window's, as opening it shows it.
+    void Show(bazis::Work work) {
+        BringHistory();
+        ShowWork(*form_, std::move(work));
+        Settle();
+    }
+
     int Grids() {
         BringHistory();
         return Steps.Count();
     }
+
+    TForm1& Form() { return *form_; }
 
     // Back to the starting table, so that every step is the same one.
     void Restore() { form_->StringGrid1->EditTable([this](bazis::Tableau& table) { table.CopyFrom(start_); }); }
@@ -473,6 +491,86 @@ void CollectedNotches(benchmark::State& state) {
     std::printf("collected notches: %d\n", kCollected);
 }
 BENCHMARK(CollectedNotches)->Iterations(kCollected)->Unit(benchmark::kMillisecond);
+
+// The same step on one window of a work of 200 steps on 15 × 15 tables,
+// round after round with its recovery copy kept and without (its notes of
+// changes held back), the two in turns first: kept, the step only starts the
+// copy's delay. Each round ends with the copy written, outside the steps.
+// Then, after a step each, the copy's time on the window's thread (the
+// snapshot of the work, which shares the steps of the snapshot before) and,
+// waiting for the writer, on the writer's (the work's text and the atomic
+// write). Medians and the longest. Apart, for the work as it was just
+// shown: its steps copied ahead a batch at a time (as the idle window does),
+// the snapshot after that, and a snapshot that copies every step.
+void InterleavedRecoveryStep(benchmark::State& state) {
+    constexpr int kRounds = 40;
+    QTemporaryDir folder;
+    Window window(Application(), bazis::TwoDigitTable(true));
+    window.Show(bazis::TwoHundredSteps());
+    NoteChangesOfMainTable(window.Form());
+    auto* keeper = new RecoveryKeeper(window.Form(), OwnedCopy(folder.path()));
+    // A step, its grid dropped again, with the copy's notes held back or not.
+    const auto step = [&window](Cost* cost, bool keeping) {
+        {
+            const QSignalBlocker quiet(TheWorkChanges());
+            window.Activate();
+            window.Restore();
+            window.Settle();
+        }
+        {
+            const QSignalBlocker held(keeping ? nullptr : &TheWorkChanges());
+            if (cost) {
+                cost->Measure([&] { window.Step(); });
+            } else {
+                window.Step();
+            }
+        }
+    };
+    const auto dropStep = [&window] {
+        const QSignalBlocker quiet(TheWorkChanges());
+        window.DropNewestGrid();
+    };
+    SnapshotTaker taker;
+    Cost ahead(CLOCK_THREAD_CPUTIME_ID), afterAhead(CLOCK_THREAD_CPUTIME_ID), everyStep(CLOCK_THREAD_CPUTIME_ID);
+    for (bool more = true; more;) ahead.Measure([&] { more = taker.CopyAhead(RecoveryKeeper::kStepsAhead); });
+    afterAhead.Measure([&] { benchmark::DoNotOptimize(taker.Take(window.Form(), {})); });
+    everyStep.Measure([&] { benchmark::DoNotOptimize(SnapshotTaker().Take(window.Form(), {})); });
+    for (auto _ : state) {
+        Cost kept, without, windowThread(CLOCK_THREAD_CPUTIME_ID), writer;
+        for (int round = 0; round < kRounds; ++round) {
+            for (const bool keeping : {round % 2 == 0, round % 2 != 0}) {
+                step(keeping ? &kept : &without, keeping);
+                dropStep();
+            }
+            keeper->WriteNow();
+            keeper->WaitForWriter();
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            step(nullptr, true);
+            windowThread.Measure([&] { keeper->WriteNow(); });
+            writer.Measure([&] { keeper->WaitForWriter(); });
+            dropStep();
+        }
+        if (window.Grids() != bazis::kTwoHundredSteps) state.SkipWithError("the history did not stay at 200 steps");
+        state.counters["kept_step_ms"] = Median(kept.wall);
+        state.counters["step_ms"] = Median(without.wall);
+        state.counters["kept_cpu_ratio"] = Median(kept.cpu) / Median(without.cpu);
+        state.counters["copy_window_thread_ms"] = Median(windowThread.wall);
+        state.counters["copy_window_thread_cpu_ms"] = Median(windowThread.cpu);
+        state.counters["copy_window_thread_max_ms"] =
+            *std::max_element(windowThread.wall.begin(), windowThread.wall.end());
+        state.counters["ahead_batch_ms"] = Median(ahead.wall);
+        state.counters["ahead_batch_max_ms"] = *std::max_element(ahead.wall.begin(), ahead.wall.end());
+        state.counters["ahead_batch_cpu_ms"] = Median(ahead.cpu);
+        state.counters["snapshot_after_ahead_ms"] = afterAhead.wall.front();
+        state.counters["snapshot_of_every_step_ms"] = everyStep.wall.front();
+        state.counters["snapshot_of_every_step_cpu_ms"] = everyStep.cpu.front();
+        state.counters["copy_writer_ms"] = Median(writer.wall);
+        std::printf("recovery-on/off step ratio: %.3f\n", Median(kept.wall) / Median(without.wall));
+    }
+    delete keeper;
+}
+BENCHMARK(InterleavedRecoveryStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "bench/window/measures.h"
+#include "bench/window/worked_steps.h"
 #include "engine/number_text.h"
-#include "engine/pivot.h"
 #include "files/save_file.h"
 #include "files/work_file.h"
 #include "platform/app/application.h"
@@ -35,52 +35,6 @@
 #include "window/history/step_history.h"
 
 namespace {
-
-constexpr int kSize = 15;
-constexpr int kSteps = 200;
-
-// A new exercise of two-digit integers, with the labels the spin edits write.
-void NewExercise(bazis::Tableau& table, int size, int exercise) {
-    bazis::ChangeRowCount(table, size);
-    bazis::ChangeColCount(table, size);
-    for (int r = 1; r <= size; ++r)
-        for (int c = 1; c <= size; ++c)
-            table.SetCell(c, r, std::to_string(10 + (7 * c + 3 * r * r + c * r + 11 * exercise) % 90));
-}
-
-// Exercises of size × size as a student works through them, one after
-// another: in each the first cell, in a turning order of columns, that is
-// accepted as a pivot, until every row has entered the basis; then the next
-// exercise is typed in. Every cell of a step's table has an exact fraction of
-// its own.
-bazis::Work ExerciseSteps(int size, int steps) {
-    bazis::Tableau table;
-    int exercise = 0;
-    NewExercise(table, size, exercise);
-    bazis::Work work;
-    bool follows = false;
-    while (static_cast<int>(work.steps.size()) < steps) {
-        bool stepped = false;
-        for (int r = 1; r <= size && !stepped; ++r) {
-            for (int k = 0; k < size && !stepped; ++k) {
-                const int c = 1 + (k + 7 * static_cast<int>(work.steps.size())) % size;
-                if (bazis::CheckPivotCandidate(table, c, r)) continue;
-                work.steps.push_back({table, c, r, follows, true});
-                bazis::TransformTable(table);
-                bazis::RelabelPivotRow(table, c, r);
-                stepped = follows = true;
-            }
-        }
-        if (!stepped) {
-            NewExercise(table, size, ++exercise);
-            follows = false;
-        }
-    }
-    work.table = table;
-    work.newestResult = table;
-    work.pivotMode = true;
-    return work;
-}
 
 // Up to a pass of the event loop that paints nothing.
 class Settler : QObject {
@@ -166,7 +120,7 @@ BENCHMARK(ReadWorkFile)->Unit(benchmark::kMillisecond);
 void OpenInNewWindow(benchmark::State& state) {
     for (auto _ : state) {
         run->StartWindowWith({run->path});
-        if (Steps.Count() != kSteps) state.SkipWithError("the history is not in place");
+        if (Steps.Count() != bazis::kTwoHundredSteps) state.SkipWithError("the history is not in place");
     }
 }
 BENCHMARK(OpenInNewWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -177,7 +131,7 @@ void OpenOverItsOwnWork(benchmark::State& state) {
     for (auto _ : state) {
         OpenFileOfCommandLine(*Form1, {run->path});
         run->settler.Settle();
-        if (Steps.Count() != kSteps) state.SkipWithError("the history is not in place");
+        if (Steps.Count() != bazis::kTwoHundredSteps) state.SkipWithError("the history is not in place");
     }
 }
 BENCHMARK(OpenOverItsOwnWork)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -191,7 +145,7 @@ BENCHMARK(StartWindowAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The work of steps 2 × 2 steps saved in the run's folder, once.
 QString LongHistory(int steps) {
     const QString path = run->folder.filePath(QStringLiteral("lepesek_%1.bazis").arg(steps));
-    if (!QFile::exists(path)) bazis::SaveWorkFile(path, bazis::WorkFileText(ExerciseSteps(2, steps)));
+    if (!QFile::exists(path)) bazis::SaveWorkFile(path, bazis::WorkFileText(bazis::WorkedSteps(2, steps)));
     return path;
 }
 
@@ -253,7 +207,7 @@ BENCHMARK(OpenLongHistoriesInShownWindow)->Iterations(1)->Unit(benchmark::kMilli
 // in a fresh process (--benchmark_filter=MostStepsMemory) for the peak.
 void MostStepsMemory(benchmark::State& state) {
     const QString path = run->folder.filePath(QStringLiteral("legtobb.bazis"));
-    bazis::SaveWorkFile(path, bazis::WorkFileText(ExerciseSteps(kSize, bazis::kMaxSteps)));
+    bazis::SaveWorkFile(path, bazis::WorkFileText(bazis::WorkedSteps(bazis::kTwoHundredStepsSize, bazis::kMaxSteps)));
     for (auto _ : state) {
         run->StartWindowWith({});
         const double heapBefore = bench::HeapKiB();
@@ -279,7 +233,7 @@ int main(int argc, char** argv) {
     run = &shared;
     // The work is made once in a window, saved there, and opened from there on.
     shared.StartWindowWith({});
-    ShowWork(*Form1, ExerciseSteps(kSize, kSteps));
+    ShowWork(*Form1, bazis::TwoHundredSteps());
     WorkFile.Tie(shared.path, {});
     if (!SaveWork(*Form1)) return 1;
     shared.StartWindowWith({shared.path});

@@ -60,6 +60,20 @@ void ShowBox(const std::string& caption, QMessageBox::Icon icon, const std::stri
     box.exec();
 }
 
+// "Igen", "Nem" and a third button that leaves the matter as it stands,
+// Escape's; "Igen" is the default.
+Answer AskYesNoOr(const std::string& text, const char* third) {
+    CentredBox box(QMessageBox::Question, ToQString(ApplicationTitle()), BoxText(text), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
+    const QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
+    box.setEscapeButton(box.addButton(QString::fromUtf8(third), QMessageBox::RejectRole));
+    box.setDefaultButton(yes);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
 }  // namespace
 
 void MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgBtn, int) {
@@ -86,17 +100,9 @@ bool AskYesNo(const std::string& text) {
     return box.clickedButton() == yes;
 }
 
-Answer AskYesNoCancel(const std::string& text) {
-    CentredBox box(QMessageBox::Question, ToQString(ApplicationTitle()), BoxText(text), QMessageBox::NoButton);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    const QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
-    box.setEscapeButton(box.addButton(QStringLiteral("Mégse"), QMessageBox::RejectRole));
-    box.setDefaultButton(yes);
-    box.exec();
-    if (box.clickedButton() == yes) return Answer::Yes;
-    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
-}
+Answer AskYesNoCancel(const std::string& text) { return AskYesNoOr(text, "Mégse"); }
+
+Answer AskYesNoLater(const std::string& text) { return AskYesNoOr(text, "Később"); }
 
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';

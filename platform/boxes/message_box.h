@@ -36,6 +36,10 @@ bool AskYesNo(const std::string& text);
 enum class Answer { Yes, No, Cancel };
 Answer AskYesNoCancel(const std::string& text);
 
+// The same question whose third button is "Később" in place of "Mégse": the
+// matter is left for later, which it answers as Answer::Cancel.
+Answer AskYesNoLater(const std::string& text);
+
 // An error's message as the error box shows it: a full stop is added when the
 // message is not empty and its last character sorts after ".".
 std::string ErrorBoxText(const std::string& message);

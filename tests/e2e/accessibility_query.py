@@ -6,6 +6,8 @@ one answer on standard output. Usage: accessibility_query.py QUERY [ARG...]
   spin NAME           role|labelled by|value|minimum|maximum of a spin button
   label CAPTION       the name of what the label CAPTION is the label for
   tables              one line per table, top to bottom on screen: name|description
+  cells               each table as tables names it, then its rows, labels
+                      included, the texts of a row separated by tabs
   button NAME         checked or unchecked|description of a push button
   focus               what has the keyboard focus: for a table cell
                       cell|table|column label|row label|text|editable or read only,
@@ -68,6 +70,13 @@ def find(role, name):
         if obj.getRoleName() == role and obj.name == name:
             return obj
     raise SystemExit(f"no {role} named {name!r}")
+
+
+def tables():
+    """The tables of the main window, top to bottom on screen."""
+    found = [t for t in walk(main_window()) if t.getRoleName() == "table"]
+    found.sort(key=lambda t: t.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+    return found
 
 
 def related(obj, relation):
@@ -156,9 +165,17 @@ def answer(query, args):
     if query == "label":
         return related(find("label", args[0]), pyatspi.RELATION_LABEL_FOR)
     if query == "tables":
-        tables = [t for t in walk(main_window()) if t.getRoleName() == "table"]
-        tables.sort(key=lambda t: t.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
-        return "\n".join(f"{t.name}|{t.description}" for t in tables)
+        return "\n".join(f"{t.name}|{t.description}" for t in tables())
+    if query == "cells":
+        lines = []
+        for table in tables():
+            lines.append(f"{table.name}|{table.description}")
+            grid = table.queryTable()
+            lines.append("\t".join([""] + [grid.getColumnHeader(c).name for c in range(grid.nColumns)]))
+            for r in range(grid.nRows):
+                lines.append("\t".join([grid.getRowHeader(r).name] +
+                                       [grid.getAccessibleAt(r, c).name for c in range(grid.nColumns)]))
+        return "\n".join(lines)
     if query == "button":
         button = find("push button", args[0])
         return ("checked" if "checked" in states(button) else "unchecked") + "|" + button.description

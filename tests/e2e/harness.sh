@@ -10,6 +10,9 @@ NAME=${NAME%%.*}
 REST=${NAME:1}
 TITLE=${NAME:0:1}${REST,,}
 WORK=$(mktemp -d)
+# The recovery copies of every run stay in the run's own state folder, so a
+# program a test ends leaves no question for the next start.
+export XDG_STATE_HOME=$WORK/state
 XVFB_PID=
 PROGRAM_PID=
 # A test that starts more (a window manager, a bus) ends it in a function
@@ -87,8 +90,17 @@ $expected"
 # the form resource at 96 pixels per inch. Its standard error goes to
 # $WORK/program.log.
 start_program() {
+  launch_program "$@"
+  find_window
+}
+
+# The two halves of start_program: the start, which sets PROGRAM_PID, and
+# the wait for the window.
+launch_program() {
   LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 "$PROGRAM" "$@" 2>"$WORK/program.log" 9>&- &
   PROGRAM_PID=$!
+}
+find_window() {
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Elemi b' | head -n 1) ||
     fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"

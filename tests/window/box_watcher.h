@@ -38,6 +38,7 @@ public:
                 if (button->text() == answer_) chosen = button;
             }
             boxes_.push_back(seen);
+            allBoxes_.push_back(seen);
             chosen->click();
         });
         poll_.start();
@@ -63,6 +64,10 @@ public:
         return boxes_;
     }
 
+    // Every box closed since the watcher was made, in turn, those that
+    // opened outside During too.
+    const std::vector<ClosedBox>& AllBoxes() const { return allBoxes_; }
+
     // The texts alone.
     QStringList TextsDuring(const std::function<void()>& action) {
         QStringList texts;
@@ -81,6 +86,7 @@ private:
     QTimer poll_;
     QString answer_;
     std::vector<ClosedBox> boxes_;
+    std::vector<ClosedBox> allBoxes_;
 };
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include "window/exact/exact_view.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "window/exact/value_views.h"
 #include "window/form1.h"
@@ -10,6 +11,9 @@
 bool ExactValuesShown = false;
 
 namespace {
+
+// The command, whose check mark follows the view.
+QPointer<QAction> viewCommand;
 
 // A grid that another room shows in a view of its own (the table being
 // filled in practice) keeps it.
@@ -22,6 +26,7 @@ void SwitchExactView(TForm1& form) {
     // An open cell editor's text is taken in the view it was typed in.
     ShowAgain(*form.StringGrid1);
     for (const StepHistory::Step& step : Steps) ShowAgain(*step.grid);
+    if (viewCommand) viewCommand->setChecked(ExactValuesShown);
 }
 
 }  // namespace
@@ -37,9 +42,11 @@ void EnterCellText(bazis::Tableau& table, int col, int row, const std::string& t
 void InstallExactView(TForm1& form) {
     ExactValuesShown = false;
     ShowAsTheWindowDoes(*form.StringGrid1);
-    QAction* command = AddWindowCommand(form, QStringLiteral("Pontos értékek (törtek)"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); });
-    command->setCheckable(true);
-    // The entry's check mark follows the view.
-    QObject::connect(command, &QAction::triggered, command, [command] { command->setChecked(ExactValuesShown); });
+    viewCommand = AddWindowCommand(form, QStringLiteral("Pontos értékek (törtek)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); });
+    viewCommand->setCheckable(true);
+}
+
+void ShowExactView(TForm1& form, bool exact) {
+    if (exact != ExactValuesShown) SwitchExactView(form);
 }

@@ -34,3 +34,7 @@ void EnterCellText(bazis::Tableau& table, int col, int row, const std::string& t
 // through a switch. Installed once, from the form's constructor, which
 // starts in the program's view.
 void InstallExactView(TForm1& form);
+
+// Shows the window's tables in the exact view or in the program's, as that
+// command would.
+void ShowExactView(TForm1& form, bool exact);

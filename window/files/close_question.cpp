@@ -5,6 +5,7 @@
 #include "platform/core/handler.h"
 #include "window/files/unsaved_changes.h"
 #include "window/form1.h"
+#include "window/work_changes.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ protected:
         if (watched != &form_ || event->type() != QEvent::Close) return false;
         bool mayClose = false;
         // A save that fails shows its error once the close is refused.
-        if (ui::RunHandler([this, &mayClose] { mayClose = MayLeaveWork(form_); }) && mayClose) return false;
+        if (ui::RunHandler([this, &mayClose] { mayClose = MayLeaveWork(form_); }) && mayClose) {
+            NoteWorkLetGo();
+            return false;
+        }
         event->ignore();
         return true;
     }

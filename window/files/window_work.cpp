@@ -11,10 +11,11 @@
 #include "window/practice/practice_step.h"
 #include "window/shown_count.h"
 
-namespace {
+bazis::WorkStep WorkStepOf(const StepHistory::Step& step) {
+    return {step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore, step.transformed,
+            step.practice};
+}
 
-// The work as it was before its newest step, as taking that step back would
-// leave it.
 void TakeBackNewestStep(bazis::Work& work) {
     bazis::WorkStep newest = std::move(work.steps.back());
     work.steps.pop_back();
@@ -23,19 +24,20 @@ void TakeBackNewestStep(bazis::Work& work) {
     if (!work.steps.empty() && newest.followsStepBefore) work.newestResult = work.table;
 }
 
-}  // namespace
-
 bazis::Work WorkOfWindow(const TForm1& form) {
+    bazis::Work work = WindowWorkWithoutSteps(form);
+    work.steps.reserve(static_cast<std::size_t>(Steps.Count()));
+    for (const StepHistory::Step& step : Steps) work.steps.push_back(WorkStepOf(step));
+    // A table being filled is not the work's yet: its step is not taken.
+    if (PracticeFilling()) TakeBackNewestStep(work);
+    return work;
+}
+
+bazis::Work WindowWorkWithoutSteps(const TForm1& form) {
     bazis::Work work;
     work.table = form.StringGrid1->Table();
     work.pivotMode = form.SpeedButton1->Flat();
-    work.steps.reserve(static_cast<std::size_t>(Steps.Count()));
-    for (const StepHistory::Step& step : Steps)
-        work.steps.push_back({step.TableBefore(), step.pivot.col, step.pivot.row, step.followsStepBefore,
-                              step.transformed, step.practice});
     if (const bazis::Tableau* result = Steps.NewestResult()) work.newestResult = *result;
-    // A table being filled is not the work's yet: its step is not taken.
-    if (PracticeFilling()) TakeBackNewestStep(work);
     work.exercise = ExerciseOfWork(form);
     return work;
 }

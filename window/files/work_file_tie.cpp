@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include "window/work_changes.h"
+
 WorkFileTie WorkFile;
 
 void WorkFileTie::Tie(QString path, QByteArray workText) {
     path_ = std::move(path);
     text_ = std::move(workText);
     tied_ = true;
+    NoteWorkChange();
 }
 
-void WorkFileTie::AskedToSave() { tied_ = true; }
+void WorkFileTie::AskedToSave() {
+    tied_ = true;
+    NoteWorkChange();
+}
 
 void WorkFileTie::Untie() {
     path_.clear();

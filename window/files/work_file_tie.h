@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // What ties the window's work to a file: where Ctrl+S saves it, and the
 // work file's text of the work as it was when it was last opened or saved,
@@ -19,8 +20,8 @@ public:
     bool Tied() const { return tied_; }
 
     // Whether the work is tied to a file and its text (see
-    // bazis::WorkFileText) is not what was last opened or saved: it differs,
-    // or no save has succeeded yet.
+    // bazis::WorkFileText, never empty) is not what was last opened or
+    // saved: it differs, or no save has succeeded yet.
     bool ChangedSince(const QByteArray& workText) const { return tied_ && (!text_ || *text_ != workText); }
 
     // The work was opened from, or saved at, path (empty: from a file Ctrl+S
@@ -30,6 +31,11 @@ public:
     // The user asked to save the work and named a file: from now on it is
     // tied, whether or not the save succeeds.
     void AskedToSave();
+
+    // The work is tied to path and has changed since in ways not known here,
+    // as a recovery copy gives it back: it counts as changed until it is
+    // saved or another file is opened.
+    void TieChanged(QString path) { Tie(std::move(path), QByteArray()); }
 
     // The work touched no file, as at start.
     void Untie();

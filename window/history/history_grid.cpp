@@ -9,6 +9,7 @@
 #include "window/exact/exact_view.h"
 #include "window/history/history_names.h"
 #include "window/history/step_history.h"
+#include "window/work_changes.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void Show(const StepHistory::Step& step) {
     step.grid->SetCurrentCell(step.pivot.col, step.pivot.row);
     NameHistoryGrid(step);
     ui::SetAlign(step.grid, ui::alBottom);
+    // A step changes the work even where its transformation fails and leaves
+    // the table as it was.
+    NoteWorkChange();
 }
 
 }  // namespace
@@ -57,4 +61,5 @@ void RemoveNewestHistoryGrid() {
     // Laid out now, so that the window is painted once for the table and the
     // layout together.
     QCoreApplication::sendPostedEvents(area, QEvent::LayoutRequest);
+    NoteWorkChange();
 }
