@@ -27,6 +27,7 @@
 #include "window/files/window_work.h"
 #include "window/files/work_file_tie.h"
 #include "window/history/step_history.h"
+#include "window/practice/practice_step.h"
 #include "window/recovery/owned_copy.h"
 #include "window/recovery/recovery.h"
 #include "window/recovery/recovery_folder.h"
@@ -49,6 +50,7 @@ using testing_support::WorkDifferences;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 using ::testing::SizeIs;
 using ::testing::UnorderedElementsAreArray;
 
@@ -310,6 +312,29 @@ TEST_F(Recovery, ASnapshotHoldsTheWholeWorkHoweverManyStepsWereCopiedAhead) {
     ASSERT_EQ(Steps.Count(), static_cast<int>(later.steps.size()) - 1);
     EXPECT_FALSE(taker.CopyAhead(RecoveryKeeper::kStepsAhead));
     EXPECT_THAT(missed(), IsEmpty()) << "all copied ahead";
+}
+
+// While a table is being filled in practice, the copy holds the work as a
+// save would: the table before it, its step not taken; once the table is
+// complete, the step with its figures.
+TEST_F(Recovery, APractisedStepIsKeptAsASaveKeepsIt) {
+    Start();
+    TypeTable({{"2", "1"}, {"4", "3"}});
+    SwitchPivotMode();
+    Key(Qt::Key_G, kCtrl);
+    ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    ASSERT_TRUE(PracticeFilling());
+    WriteCopyNow();
+    ASSERT_TRUE(TheCopy());
+    EXPECT_THAT(TheCopy()->work.steps, IsEmpty());
+    EXPECT_EQ(TheCopy()->work.table.Cell(2, 1), "1");
+
+    Enter(2, 1, "1/2");
+    Enter(2, 2, "1");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PracticeFilling(); }, 5000));
+    WaitForTheCopy();
+    ASSERT_THAT(TheCopy()->work.steps, SizeIs(1));
+    EXPECT_THAT(TheCopy()->work.steps.front().practice, Optional(bazis::PracticeFigures{2, 2, 0, 0}));
 }
 
 class StartQuestion : public Recovery, public ::testing::WithParamInterface<const char*> {};

@@ -39,7 +39,7 @@ bool SnapshotTaker::CopyAhead(int count) {
 
 WorkSnapshot SnapshotTaker::Take(const TForm1& form, const QByteArray& blankText) {
     for (auto step = Steps.begin() + static_cast<std::ptrdiff_t>(KeptSteps()); step != Steps.end(); ++step) Keep(*step);
-    WorkSnapshot snapshot{WindowWorkWithoutSteps(form), {}, WorkFile, ExactValuesShown, blankText, PracticeFilling()};
+    WorkSnapshot snapshot{WindowWorkWithoutSteps(form), {}, WorkFile, ExactValuesShown, PracticeFilling(), blankText};
     snapshot.steps.reserve(kept_.size());
     for (const Kept& kept : kept_) snapshot.steps.push_back(kept.step);
     return snapshot;
