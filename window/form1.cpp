@@ -5,8 +5,11 @@
 #include "window/accessibility.h"
 #include "window/exact/exact_view.h"
 #include "window/files/work_files.h"
+#include "window/help/help_commands.h"
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
+#include "window/menus/menu_bar.h"
+#include "window/recent/recent_files_menu.h"
 #include "window/solution/solution_commands.h"
 #include "window/table_paste.h"
 
@@ -85,6 +88,7 @@ TForm1::TForm1()
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, Button2);
 
+    InstallMenuBar(*this);
     MakeAccessible(*this);
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
@@ -93,6 +97,8 @@ TForm1::TForm1()
     InstallExactView(*this);
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
+    InstallRecentFiles(*this);
+    InstallHelp(*this);
 }
 
 TForm1::~TForm1() { Steps.Clear(); }

@@ -9,6 +9,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
+    // The settings, such as the recent files, in ~/.config/bazis/bazis.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("bazis"));
+    QCoreApplication::setApplicationName(QStringLiteral("bazis"));
     ui::TApplication application;
     FollowLocaleDecimalSeparator();
     application.Initialize();

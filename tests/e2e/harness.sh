@@ -10,6 +10,9 @@ NAME=${NAME%%.*}
 REST=${NAME:1}
 TITLE=${NAME:0:1}${REST,,}
 WORK=$(mktemp -d)
+# What the program keeps in the user's settings (the recent files) stays in
+# the test's own folder, unless the test names another.
+export XDG_CONFIG_HOME=$WORK/config
 XVFB_PID=
 PROGRAM_PID=
 # A test that starts more (a window manager, a bus) ends it in a function
@@ -56,8 +59,10 @@ start_display() {
 }
 
 # Starts the program with the given arguments, waits for its main window and
-# gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y. Sizes are those of
-# the form resource at 96 pixels per inch. Its standard error goes to
+# gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y (the top left of its
+# client area, where the form resource's places start) and MENU_BAR_Y (the
+# middle of its menu bar, on the screen). Sizes are those of the form
+# resource at 96 pixels per inch. Its standard error goes to
 # $WORK/program.log.
 start_program() {
   LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 "$PROGRAM" "$@" 2>"$WORK/program.log" 9>&- &
@@ -65,8 +70,11 @@ start_program() {
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Elemi b' | head -n 1) ||
     fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  # The client area is the lowest 564 pixels of the window: the menu bar
+  # stands above it.
   WINDOW_X=$X
-  WINDOW_Y=$Y
+  WINDOW_Y=$((Y + HEIGHT - 564))
+  MENU_BAR_Y=$(((Y + WINDOW_Y) / 2))
   xdotool windowfocus --sync "$WINDOW"
 }
 
@@ -83,7 +91,7 @@ close_program() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status${SEED:+ (seed $SEED)}"
 }
 
-# Window places, relative to the window's inside (there is no frame).
+# Window places, relative to the client area's top left (there is no frame).
 # A move with --sync waits for the pointer to move, so none when it is there.
 # A press of the same button on the same place within Qt's double-click
 # interval (400 ms) would be a double click: such a click waits that out.

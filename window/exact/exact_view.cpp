@@ -32,7 +32,8 @@ void InstallExactView(TForm1& form) {
     ExactValuesShown = false;
     ShowAsTheWindowDoes(*form.StringGrid1);
     QAction* command = AddWindowCommand(form, QStringLiteral("Pontos értékek (törtek)"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); });
+                                        QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); },
+                                        MenuEntry::kExactView);
     command->setCheckable(true);
     // The entry's check mark follows the view.
     QObject::connect(command, &QAction::triggered, command, [command] { command->setChecked(ExactValuesShown); });

@@ -11,6 +11,7 @@
 #include "window/files/window_work.h"
 #include "window/files/work_file_tie.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 
 void OpenWorkFile(TForm1& form, const QString& path) {
     bazis::Work work = bazis::ReadFileToOpen(path);
@@ -18,6 +19,7 @@ void OpenWorkFile(TForm1& form, const QString& path) {
     ShowWork(form, std::move(work));
     WorkFile.Tie(bazis::OpensAsTextTable(path) ? QString() : QFileInfo(path).absoluteFilePath(),
                  bazis::WorkFileText(WorkOfWindow(form)));
+    RememberRecentFile(path);
 }
 
 void OpenChosenFile(TForm1& form) {

@@ -1,14 +1,14 @@
 #include "window/history/step_undo.h"
 
-#include <QApplication>
-#include <QShortcut>
+#include <QAction>
+#include <QPointer>
 
 #include "platform/boxes/message_box.h"
-#include "platform/core/handler.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
 #include "window/shown_count.h"
+#include "window/window_commands.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ void KeepFocusFrom(TForm1& form, const QWidget* going) {
 }
 
 void UndoLastStep(TForm1& form) {
-    if (Steps.Empty()) {
-        QApplication::beep();
-        return;
-    }
     const bool changed = !Steps.HoldsNewestResult(form.StringGrid1->Table());
     if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
     const bazis::Tableau before = Steps.Newest().TableBefore();
@@ -44,7 +40,11 @@ void UndoLastStep(TForm1& form) {
 }  // namespace
 
 void InstallStepUndo(TForm1& form) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &form);
-    QObject::connect(shortcut, &QShortcut::activated, &form,
-                     [&form] { ui::RunHandler([&form] { UndoLastStep(form); }); });
+    QAction* command = AddMenuBarCommand(form, QStringLiteral("Visszavonás"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                         [&form] { UndoLastStep(form); }, MenuEntry::kUndo);
+    command->setEnabled(!Steps.Empty());
+    // The history outlives the window.
+    Steps.OnChange = [command = QPointer<QAction>(command)] {
+        if (command) command->setEnabled(!Steps.Empty());
+    };
 }

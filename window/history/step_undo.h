@@ -6,6 +6,7 @@ class TForm1;
 // back the whole table before that step, counts, labels and hidden cells
 // included, and the step's history grid goes, leaving the focus it had to the
 // main grid. When the table was changed since that step, it asks first.
-// With no step left it beeps. An open cell editor keeps Ctrl+Z for
-// its own undo. Installed once, from the form's constructor.
+// "Visszavonás" in the menu bar, disabled while there is no step. An open
+// cell editor keeps Ctrl+Z for its own undo. Installed once, from the form's
+// constructor.
 void InstallStepUndo(TForm1& form);
