@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -29,7 +29,6 @@ public:
         const int pixelsPerInch = ui::ScreenPixelsPerInch();
         resize(640 * pixelsPerInch / ui::kDesignPixelsPerInch, 600 * pixelsPerInch / ui::kDesignPixelsPerInch);
         PlaceBeside(form);
-        new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     }
 
     static HelpWindow& Of(TForm1& form) {
@@ -41,6 +40,15 @@ public:
         show();
         raise();
         activateWindow();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+        } else {
+            QTextBrowser::keyPressEvent(event);
+        }
     }
 
 private:

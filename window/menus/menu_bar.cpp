@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -49,13 +50,7 @@ std::size_t MenuIndexOf(MenuEntry entry) {
 class WindowMenus : public QObject {
     Q_OBJECT
 public:
-    explicit WindowMenus(TForm1& form) : QObject(&form) {
-        for (const MenuLayout& layout : Layout()) {
-            QMenu* menu = form.MenuBar()->addMenu(QString::fromUtf8(layout.title));
-            menu->menuAction()->setVisible(false);
-            menus_.push_back(menu);
-        }
-    }
+    explicit WindowMenus(TForm1& form) : QObject(&form), form_(form), menus_(Layout().size()) {}
 
     static WindowMenus& Of(TForm1& form) {
         return *form.findChild<WindowMenus*>(QString(), Qt::FindDirectChildrenOnly);
@@ -66,15 +61,35 @@ public:
         Lay(MenuIndexOf(entry));
     }
 
-    QMenu* Menu(MenuEntry entry) const { return menus_[MenuIndexOf(entry)]; }
+    QMenu* Menu(MenuEntry entry) { return Made(MenuIndexOf(entry)); }
 
-    const std::vector<QMenu*>& Menus() const { return menus_; }
+    // Those made so far, left to right.
+    std::vector<QMenu*> Menus() const {
+        std::vector<QMenu*> made;
+        for (QMenu* menu : menus_) {
+            if (menu) made.push_back(menu);
+        }
+        return made;
+    }
 
 private:
+    // A menu is made once an entry is placed in it or it is asked for, in
+    // its place among those made before it: a screen reader hears of no
+    // menu that is not there.
+    QMenu* Made(std::size_t index) {
+        if (menus_[index]) return menus_[index];
+        auto* menu = new QMenu(QString::fromUtf8(Layout()[index].title), form_.MenuBar());
+        const auto next = std::find_if(menus_.begin() + static_cast<std::ptrdiff_t>(index) + 1, menus_.end(),
+                                       [](const QMenu* made) { return made != nullptr; });
+        form_.MenuBar()->insertMenu(next == menus_.end() ? nullptr : (*next)->menuAction(), menu);
+        menus_[index] = menu;
+        return menu;
+    }
+
     // The menu again from its layout: a handful of entries, laid out while
     // the window is made.
     void Lay(std::size_t index) {
-        QMenu* menu = menus_[index];
+        QMenu* menu = Made(index);
         menu->clear();
         for (const std::vector<MenuEntry>& group : Layout()[index].groups) {
             bool apart = menu->isEmpty();
@@ -86,9 +101,9 @@ private:
                 menu->addAction(placed->second);
             }
         }
-        menu->menuAction()->setVisible(!menu->isEmpty());
     }
 
+    TForm1& form_;
     std::vector<QMenu*> menus_;
     std::map<MenuEntry, QAction*> placed_;
 };
@@ -107,7 +122,6 @@ QMenu* MenuOf(TForm1& form, MenuEntry entry) { return WindowMenus::Of(form).Menu
 std::vector<ShownMenu> ShownMenus(TForm1& form) {
     std::vector<ShownMenu> shown;
     for (const QMenu* menu : WindowMenus::Of(form).Menus()) {
-        if (!menu->menuAction()->isVisible()) continue;
         ShownMenu& entry = shown.emplace_back();
         entry.title = QString(menu->title()).remove(u'&');
         for (QAction* action : menu->actions()) {

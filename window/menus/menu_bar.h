@@ -11,8 +11,8 @@ class TForm1;
 
 // The entries of the window's menu bar. The menus and the order of their
 // entries are laid out in menu_bar.cpp; a command stands at its entry once it
-// is placed there (PlaceInMenuBar), an entry nobody fills is left out, and so
-// is a menu without entries. "Új feladat…", "Gyakorlás" and "Egyenletrendszer
+// is placed there (PlaceInMenuBar), an entry nobody fills is left out, and a
+// menu without entries is not made. "Új feladat…", "Gyakorlás" and "Egyenletrendszer
 // megoldása" have their entries ready.
 enum class MenuEntry {
     kNewExercise, kOpen, kRecentFiles, kSave, kSaveAs, kExport, kPrint, kQuit,
@@ -35,7 +35,7 @@ void PlaceInMenuBar(TForm1& form, QAction* command, MenuEntry entry);
 // The menu that shows entry.
 QMenu* MenuOf(TForm1& form, MenuEntry entry);
 
-// The menus that have entries, left to right: each one's title without its
+// The menus made, left to right: each one's title without its
 // mnemonic, and its commands in order, without the lines between groups.
 struct ShownMenu {
     QString title;
