@@ -148,5 +148,5 @@ focus menu item|Mentés" Down Down
 key Escape Escape
 expect "push button|Lin. e. rendszer elemzés" focus
 key F1
-expect "text|Súgó" window "Súgó"
+expect "frame|Súgó" window "Súgó"
 echo "PASS"

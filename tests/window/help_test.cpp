@@ -18,11 +18,13 @@ using ::testing::ElementsAre;
 
 class Help : public testing_support::PivotWindowTest {
 protected:
-    // The help windows shown.
+    // The pages of the help windows shown.
     static QList<QTextBrowser*> HelpWindows() {
         QList<QTextBrowser*> shown;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* help = qobject_cast<QTextBrowser*>(window); help && help->isVisible()) shown << help;
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("Súgó")) {
+                shown << window->findChild<QTextBrowser*>();
+            }
         }
         return shown;
     }
@@ -39,7 +41,6 @@ TEST_F(Help, F1ShowsTheUsageInOneWindowBesideTheProgramThatKeysShowTheirListIn) 
     QTest::keyClick(Grid(), Qt::Key_F1);
     ASSERT_EQ(HelpWindows().size(), 1);
     QTextBrowser* help = HelpWindows().front();
-    EXPECT_EQ(help->windowTitle(), QStringLiteral("Súgó"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The README's Hungarian usage section, from its first words to its last.
     const QString usage = help->toPlainText();
@@ -62,6 +63,7 @@ TEST_F(Help, F1ShowsTheUsageInOneWindowBesideTheProgramThatKeysShowTheirListIn) 
     QTest::keyClick(Grid(), Qt::Key_F1);
     EXPECT_THAT(HelpWindows(), ElementsAre(help));
     EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Használat\n")));
+    // Escape in the page closes its window.
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_TRUE(HelpWindows().isEmpty());
 }

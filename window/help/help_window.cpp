@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTextBrowser>
 
@@ -16,16 +17,18 @@ static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
 namespace {
 
-// The window's help, found as its one child of this type.
-class HelpWindow : public QTextBrowser {
+// The window's help, found as its one child of this type: a main window of
+// its own, which a screen reader reads as one, around the page.
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(TForm1& form) : QTextBrowser(&form) {
+    explicit HelpWindow(TForm1& form) : QMainWindow(&form), page_(new QTextBrowser(this)) {
         setWindowFlag(Qt::Window);
         setWindowTitle(QStringLiteral("Súgó"));
         // Text to read at length, not the form's small design font.
         setFont(QApplication::font());
-        setOpenExternalLinks(true);
+        page_->setOpenExternalLinks(true);
+        setCentralWidget(page_);
         const int pixelsPerInch = ui::ScreenPixelsPerInch();
         resize(640 * pixelsPerInch / ui::kDesignPixelsPerInch, 600 * pixelsPerInch / ui::kDesignPixelsPerInch);
         PlaceBeside(form);
@@ -36,6 +39,8 @@ public:
         return help ? *help : *new HelpWindow(form);
     }
 
+    QTextBrowser& Page() { return *page_; }
+
     void Show() {
         show();
         raise();
@@ -43,11 +48,12 @@ public:
     }
 
 protected:
+    // The page leaves Escape to its window.
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             close();
         } else {
-            QTextBrowser::keyPressEvent(event);
+            QMainWindow::keyPressEvent(event);
         }
     }
 
@@ -65,6 +71,8 @@ private:
         at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
         move(at);
     }
+
+    QTextBrowser* page_;
 };
 
 QString UsageText() {
@@ -78,13 +86,13 @@ QString UsageText() {
 
 void ShowUsage(TForm1& form) {
     HelpWindow& help = HelpWindow::Of(form);
-    help.setMarkdown(UsageText());
+    help.Page().setMarkdown(UsageText());
     help.Show();
 }
 
 void ShowKeys(TForm1& form) {
     HelpWindow& help = HelpWindow::Of(form);
-    help.setHtml(KeysPage(form));
+    help.Page().setHtml(KeysPage(form));
     help.Show();
 }
 
