@@ -6,12 +6,11 @@
 #include "window/export_wait.h"
 #include "window/files/command_line.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
-    // The settings, such as the recent files, in ~/.config/bazis/bazis.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("bazis"));
-    QCoreApplication::setApplicationName(QStringLiteral("bazis"));
+    NameTheProgramsSettings();
     ui::TApplication application;
     FollowLocaleDecimalSeparator();
     application.Initialize();

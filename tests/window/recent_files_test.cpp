@@ -12,6 +12,7 @@
 #include "tests/window/file_dialog_answer.h"
 #include "tests/window/menu_bar_use.h"
 #include "tests/window/pivot_window_fixture.h"
+#include "tests/window/settings_folder.h"
 #include "window/files/command_line.h"
 #include "window/recent/recent_files.h"
 
@@ -32,14 +33,10 @@ using ::testing::IsEmpty;
 
 class RecentFiles : public testing_support::PivotWindowTest {
 protected:
-    // The user's configuration folder, as the program finds it: in the
-    // environment, once for the process, before the settings are first read.
     static void SetUpTestSuite() {
         static QTemporaryDir config;
         ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("bazis"));
-        QCoreApplication::setApplicationName(QStringLiteral("bazis"));
+        testing_support::KeepSettingsIn(config.path());
         configFolder = config.path();
     }
 
@@ -93,7 +90,7 @@ TEST_F(RecentFiles, OpenedAndSavedFilesComeNewestFirstAtMostEight) {
     }
     EXPECT_THAT(RecentEntries(), ElementsAre(Entry(1, "munka.bazis"), Entry(2, "tabla.tsv"), "", "Lista törlése"));
     // Kept in the user's configuration folder.
-    EXPECT_TRUE(QSettings().fileName().startsWith(configFolder + u'/')) << QSettings().fileName().toStdString();
+    EXPECT_EQ(QSettings().fileName(), configFolder + QStringLiteral("/bazis/bazis.conf"));
     EXPECT_TRUE(QFileInfo::exists(QSettings().fileName()));
 
     // Opened again, a file comes first once; the ninth newer file pushes the

@@ -12,6 +12,7 @@
 #include "tests/window/file_dialog_answer.h"
 #include "tests/window/menu_bar_use.h"
 #include "tests/window/pivot_window_fixture.h"
+#include "tests/window/settings_folder.h"
 #include "window/files/command_line.h"
 #include "window/recent/recent_files.h"
 
@@ -27,9 +28,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         QFile plain(home.filePath(QStringLiteral("plain")));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("plain/config"))));
-        QCoreApplication::setOrganizationName(QStringLiteral("bazis"));
-        QCoreApplication::setApplicationName(QStringLiteral("bazis"));
+        testing_support::KeepSettingsIn(home.filePath(QStringLiteral("plain/config")));
         homeFolder = home.path();
     }
 
@@ -37,7 +36,7 @@ protected:
 };
 
 TEST_F(UnwritableSettings, FilesOpenAndSaveWithoutAListOrABox) {
-    ASSERT_TRUE(QSettings().fileName().startsWith(homeFolder + QStringLiteral("/plain/config/")));
+    ASSERT_EQ(QSettings().fileName(), homeFolder + QStringLiteral("/plain/config/bazis/bazis.conf"));
     QTemporaryDir folder;
     QFile table(folder.filePath(QStringLiteral("tabla.tsv")));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));

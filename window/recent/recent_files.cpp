@@ -1,5 +1,6 @@
 #include "window/recent/recent_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,6 +18,11 @@ void Keep(const QStringList& paths) {
 }
 
 }  // namespace
+
+void NameTheProgramsSettings() {
+    QCoreApplication::setOrganizationName(QStringLiteral("bazis"));
+    QCoreApplication::setApplicationName(QStringLiteral("bazis"));
+}
 
 QStringList RecentFiles() { return QSettings().value(kKey).toStringList(); }
 

@@ -10,6 +10,10 @@
 
 inline constexpr int kRecentFileLimit = 8;
 
+// Names the application, once at its start, for the settings it keeps:
+// ~/.config/bazis/bazis.conf, or under XDG_CONFIG_HOME where that is set.
+void NameTheProgramsSettings();
+
 // The files, as absolute paths.
 QStringList RecentFiles();
 
