@@ -28,6 +28,7 @@ public:
         // Text to read at length, not the form's small design font.
         setFont(QApplication::font());
         page_->setOpenExternalLinks(true);
+        page_->document()->setDocumentMargin(12);
         setCentralWidget(page_);
         const int pixelsPerInch = ui::ScreenPixelsPerInch();
         resize(640 * pixelsPerInch / ui::kDesignPixelsPerInch, 600 * pixelsPerInch / ui::kDesignPixelsPerInch);
