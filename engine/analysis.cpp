@@ -19,9 +19,8 @@ Analysis AnalyseSystem(const Tableau& table) {
     int rank = 0;
     std::string entered;
     for (int r = 1; r < table.RowCount(); ++r) {
-        // A label shorter than "e1" marks a row whose basis vector was exchanged.
         const std::string& label = table.Cell(0, r);
-        if (label.size() < 2) {
+        if (IsExchangedRowLabel(label)) {
             ++rank;
             entered += label + ' ';
         }

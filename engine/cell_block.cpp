@@ -61,6 +61,9 @@ CellBlock ReadTabSeparatedText(std::string_view text) {
     }
     const bool endedByBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
     if (!text.empty() && !endedByBreak) block.push_back(std::move(row));
+    // An empty line is a row of one empty cell: those at the end go, but a
+    // lone one, as a spreadsheet copies one empty cell.
+    while (block.size() > 1 && block.back().size() == 1 && block.back().front().empty()) block.pop_back();
     return block;
 }
 

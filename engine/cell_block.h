@@ -24,7 +24,9 @@ void AppendHtmlEscaped(std::string& html, std::string_view text);
 
 // Reads text as spreadsheets and text editors put it on the clipboard: rows
 // end at "\n", "\r\n" or "\r", cells at tabs. A line break at the very end
-// ends the last row rather than starting an empty one; empty text is no rows.
+// ends the last row rather than starting an empty one, and empty lines after
+// the last row that holds anything are no rows (a text of empty lines alone
+// is one empty cell); empty text is no rows.
 CellBlock ReadTabSeparatedText(std::string_view text);
 
 }  // namespace bazis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/rational.h"
 #include "engine/tableau.h"
 
@@ -15,6 +17,12 @@ bool ExactDiffersFromText(const Tableau& table, int col, int row);
 // program's text of the nearest single. A value too large for single throws
 // FloatingPointError ("Floating point overflow") and leaves the cell as it was.
 void SetCellFraction(Tableau& table, int col, int row, const Rational& value);
+
+// Gives the cell a text as the exact view takes it: a fraction "p/q"
+// (ReadFraction) exactly, as SetCellFraction does, any other text as it
+// stands. A fraction too large for single throws FloatingPointError and
+// leaves the cell as it was.
+void SetCellTextOrFraction(Tableau& table, int col, int row, const std::string& text);
 
 // Leaves every data cell of the store, shown or hidden, without an exact
 // value, texts unchanged: the table then steps at the cost of the single

@@ -70,7 +70,7 @@ std::optional<std::string> CheckPivotCandidate(const Tableau& table, int col, in
     // is a zero too: dividing by it would make the table plainly wrong.
     const std::optional<Rational> exact = table.Exact(col, row);
     if (ParseNumber(table.Cell(col, row)) == 0 || (exact && exact->IsZero())) return "Főelem nem lehet nulla!";
-    if (table.Cell(0, row).size() < 2) return "A választott vektor már bázisban van!";
+    if (IsExchangedRowLabel(table.Cell(0, row))) return "A választott vektor már bázisban van!";
     PivotRow = static_cast<std::uint8_t>(row - 1);
     PivotCol = static_cast<std::uint8_t>(col - 1);
     return std::nullopt;

@@ -72,6 +72,10 @@ private:
 void ChangeRowCount(Tableau& table, int basisRows);
 void ChangeColCount(Tableau& table, int vectors);
 
+// Whether a row label says the row's basis vector was exchanged: a label
+// shorter than "e1", as a column's is.
+inline bool IsExchangedRowLabel(const std::string& label) { return label.size() < 2; }
+
 // "e" + r for a row, the letter with code 96 + c for a column.
 std::string RowLabel(int row);
 std::string ColumnLabel(int col);

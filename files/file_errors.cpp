@@ -50,8 +50,8 @@ FileError NoReadPermission() { return FileError("Nincs jogosultsága a fájl olv
 FileError Unreadable(const std::string& systemText) {
     return FileError("A fájlt nem sikerült beolvasni (" + systemText + ").");
 }
-FileError TooLarge(int limitMiB) {
-    return FileError("A fájl túl nagy: legfeljebb " + std::to_string(limitMiB) + " MiB lehet.");
+FileTooLarge TooLarge(int limitMiB) {
+    return FileTooLarge("A fájl túl nagy: legfeljebb " + std::to_string(limitMiB) + " MiB lehet.");
 }
 FileError NotUtf8() { return FileError("A fájl szövege nem UTF-8 kódolású."); }
 
@@ -65,6 +65,10 @@ FileError NewerVersion(int version, int readable) {
                      ". változat), mint amit ez a program olvasni tud (legfeljebb " + std::to_string(readable) +
                      ". változat).");
 }
+FileError TooManySteps(std::size_t steps, int limit) {
+    return FileError("A munkafájlban " + std::to_string(steps) + " lépés van: legfeljebb " + std::to_string(limit) +
+                     " lépés lehet.");
+}
 FileError BadValue(const std::string& place, Expected expected, int low, int high) {
     return FileError("A munkafájl hibás: " + place + " – " + ExpectedText(expected, low, high) + ".");
 }
@@ -76,6 +80,12 @@ FileError TableTooLarge(std::size_t rows, std::size_t columns) {
 }
 FileError UnclosedQuote(std::size_t line) {
     return FileError("Egy idézőjel nincs lezárva, a kezdete: " + std::to_string(line) + ". sor.");
+}
+
+FileError FieldCountsDiffer(std::size_t firstLine, std::size_t firstFields, std::size_t line, std::size_t fields) {
+    return FileError("Nem minden sorban ugyanannyi mező van (" + std::to_string(firstLine) + ". sor: " +
+                     std::to_string(firstFields) + " mező, " + std::to_string(line) + ". sor: " + std::to_string(fields) +
+                     " mező).");
 }
 
 FileError NoSuchFolder() { return FileError("Nincs ilyen mappa."); }

@@ -16,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file over the size limit of what it was opened as.
+class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
 namespace file_errors {
 
 // The box, naming the file and what is wrong with it.
@@ -29,13 +35,14 @@ FileError Folder();
 FileError NotRegularFile();
 FileError NoReadPermission();
 FileError Unreadable(const std::string& systemText);
-FileError TooLarge(int limitMiB);
+FileTooLarge TooLarge(int limitMiB);
 FileError NotUtf8();
 
 // A work file.
 FileError NotAWorkFile();
 FileError BrokenJson(std::int64_t offset);
 FileError NewerVersion(int version, int readable);
+FileError TooManySteps(std::size_t steps, int limit);
 // What must stand at a place of the file.
 enum class Expected {
     Present, Object, List, Text, TrueOrFalse, Integer, AtMost, ExactEntry, Fraction, Separator, DataCell
@@ -49,6 +56,8 @@ FileError BadValue(const std::string& place, Expected expected, int low = 0, int
 FileError NoTable();
 FileError TableTooLarge(std::size_t rows, std::size_t columns);
 FileError UnclosedQuote(std::size_t line);
+// A CSV row with more fields than the first, its lines counted from 1.
+FileError FieldCountsDiffer(std::size_t firstLine, std::size_t firstFields, std::size_t line, std::size_t fields);
 
 // Saving.
 FileError NoSuchFolder();

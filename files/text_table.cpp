@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/cell_block.h"
+#include "engine/errors.h"
+#include "engine/exact_cells.h"
+#include "engine/exact_text.h"
 #include "engine/number_scan.h"
 #include "engine/number_text.h"
+#include "files/csv_text.h"
 #include "files/file_errors.h"
-#include "files/semicolon_text.h"
 #include "files/utf8_text.h"
 
 namespace bazis {
@@ -16,10 +19,14 @@ namespace {
 constexpr std::size_t kMaxDataCount = Tableau::kMaxCount - 1;
 
 CellBlock CellsOf(std::string_view text, TextTableKind kind) {
-    const bool tabs =
-        kind == TextTableKind::TabSeparated ||
-        (kind == TextTableKind::Either && (text.find('\t') != text.npos || text.find(';') == text.npos));
-    return tabs ? ReadTabSeparatedText(text) : ReadSemicolonSeparatedText(text);
+    switch (kind) {
+        case TextTableKind::TabSeparated: break;
+        case TextTableKind::Csv: return ReadCsvText(text, CsvSeparatorOf(text));
+        case TextTableKind::Either:
+            if (text.find('\t') == text.npos && text.find(';') != text.npos) return ReadCsvText(text, ';');
+            break;
+    }
+    return ReadTabSeparatedText(text);
 }
 
 std::size_t WidthOf(const CellBlock& block) {
@@ -28,7 +35,17 @@ std::size_t WidthOf(const CellBlock& block) {
     return width;
 }
 
-bool IsLabel(const std::string& text) { return !ScanNumber(text, DecimalSeparator()); }
+bool IsLabel(const std::string& text) { return !ScanNumber(text, DecimalSeparator()) && !ReadFraction(text); }
+
+// A fraction too large for single stays the text it is, as any text that is
+// no number.
+void SetDataCell(Tableau& table, int col, int row, const std::string& text) {
+    try {
+        SetCellTextOrFraction(table, col, row, text);
+    } catch (const FloatingPointError&) {
+        table.SetCell(col, row, text);
+    }
+}
 
 // An empty corner, a header row and a header column of labels.
 bool HasLabels(const CellBlock& block, std::size_t width) {
@@ -57,10 +74,17 @@ Tableau ReadTextTable(const QByteArray& bytes, TextTableKind kind) {
         ChangeRowCount(table, static_cast<int>(rows));
         ChangeColCount(table, static_cast<int>(columns));
     }
-    for (std::size_t r = 0; r < block.size(); ++r)
-        for (std::size_t c = 0; c < block[r].size(); ++c)
-            if (r + c > 0 || !labelled)
-                table.SetCell(static_cast<int>(c + first), static_cast<int>(r + first), block[r][c]);
+    for (std::size_t r = 0; r < block.size(); ++r) {
+        for (std::size_t c = 0; c < block[r].size(); ++c) {
+            const int col = static_cast<int>(c + first);
+            const int row = static_cast<int>(r + first);
+            if (col > 0 && row > 0) {
+                SetDataCell(table, col, row, block[r][c]);
+            } else if (r + c > 0) {
+                table.SetCell(col, row, block[r][c]);
+            }
+        }
+    }
     return table;
 }
 

@@ -20,6 +20,13 @@ struct WorkStep {
     bool transformed = false;
 };
 
+// The most steps a work holds. The window keeps a grid of each step's table,
+// about 80 KiB apiece, so that a history this long of 15 × 15 tables holds
+// about 320 MiB and opening it from a file stays within half a GiB (see the
+// README); a work file with more steps is refused, and so is a step past them
+// in the window.
+inline constexpr int kMaxSteps = 4000;
+
 // Everything needed to go on with an exercise: the main table's whole store,
 // the mode, the steps oldest first, and what the newest step left as far as
 // it is known (std::nullopt when it is not, or there is no step), which tells

@@ -20,7 +20,8 @@ QByteArray WorkFileText(const Work& work);
 // The work a work file's text holds, its data cells' number texts (those
 // ParseNumber accepts with the file's separator) given the separator in
 // force. Anything that is not a whole, valid work file of a version this
-// program reads throws FileError saying what is wrong and where.
+// program reads, and one of more than kMaxSteps steps, throws FileError
+// saying what is wrong and where.
 Work ReadWorkFile(const QByteArray& text);
 
 }  // namespace bazis

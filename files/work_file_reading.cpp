@@ -188,6 +188,7 @@ Work ReadWorkFile(const QByteArray& bytes) {
     work.table = TableOf(Field(root, kTop, "table"), separators);
     const Located stepsAt = Field(root, kTop, "steps");
     const QJsonArray steps = ListOf(stepsAt, std::numeric_limits<int>::max());
+    if (steps.size() > kMaxSteps) throw file_errors::TooManySteps(static_cast<std::size_t>(steps.size()), kMaxSteps);
     work.steps.reserve(static_cast<std::size_t>(steps.size()));
     for (int i = 0; i < steps.size(); ++i) work.steps.push_back(StepOf(Entry(steps, stepsAt.place, i), separators));
     if (!work.steps.empty()) {

@@ -11,6 +11,7 @@
 #include "window/menus/menu_bar.h"
 #include "window/recent/recent_files_menu.h"
 #include "window/solution/solution_commands.h"
+#include "window/system/system_solution.h"
 #include "window/table_paste.h"
 
 TForm1* Form1 = nullptr;
@@ -97,6 +98,7 @@ TForm1::TForm1()
     InstallExactView(*this);
     InstallWorkFiles(*this);
     InstallSolutionCommands(*this);
+    InstallSystemSolution(*this);
     InstallRecentFiles(*this);
     InstallHelp(*this);
 }

@@ -1,24 +1,34 @@
 // A block from the clipboard goes into the table from the top-left cell of the
-// selection to the right and down. The counts grow to fit through the spin edits, as a user's
-// count change would; the texts go in as they came, for the number rules to
-// judge later, as they judge typed texts (in the exact view a fraction is
-// held exactly, as a typed one is).
+// selection to the right and down. The counts grow to fit as a user's count
+// change would, labels rewritten; the texts go in as they came, for the
+// number rules to judge later, as they judge typed texts (in the exact view a
+// fraction is held exactly, as a typed one is). A paste is whole or nothing:
+// the new table is worked out on a copy, so that a text refused (a fraction
+// too large) leaves the table, its counts and labels as they were.
 #include "window/table_paste.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tableau.h"
 #include "platform/boxes/message_box.h"
 #include "platform/grid/grid_clipboard.h"
 #include "window/exact/exact_view.h"
 #include "window/form1.h"
+#include "window/shown_count.h"
 
 namespace {
 
 constexpr int kMaxDataCount = bazis::Tableau::kMaxCount - 1;
 
-void GrowTo(ui::TSpinEdit* spin, int value) {
-    if (spin->Value() < value) spin->setValue(value);
+// The table with the block written from (col, row), its counts grown to hold it.
+bazis::Tableau Pasted(bazis::Tableau table, const ui::CellBlock& block, int col, int row, int lastCol, int lastRow) {
+    if (table.RowCount() - 1 < lastRow) bazis::ChangeRowCount(table, lastRow);
+    if (table.ColCount() - 1 < lastCol) bazis::ChangeColCount(table, lastCol);
+    for (std::size_t r = 0; r < block.size(); ++r)
+        for (std::size_t c = 0; c < block[r].size(); ++c)
+            EnterCellText(table, col + static_cast<int>(c), row + static_cast<int>(r), block[r][c]);
+    return table;
 }
 
 void PasteBlock(TForm1& form, const ui::CellBlock& block, ui::GridCell at) {
@@ -40,15 +50,10 @@ void PasteBlock(TForm1& form, const ui::CellBlock& block, ui::GridCell at) {
     }
     const int lastRow = row + static_cast<int>(block.size()) - 1;
     const int lastCol = col + static_cast<int>(width) - 1;
-    GrowTo(form.SpinEdit1, lastRow);
-    GrowTo(form.SpinEdit2, lastCol);
-    grid->EditTable([&](bazis::Tableau& table) {
-        for (std::size_t r = 0; r < block.size(); ++r) {
-            for (std::size_t c = 0; c < block[r].size(); ++c) {
-                EnterCellText(table, col + static_cast<int>(c), row + static_cast<int>(r), block[r][c]);
-            }
-        }
-    });
+    bazis::Tableau pasted = Pasted(grid->Table(), block, col, row, lastCol, lastRow);
+    grid->EditTable([&pasted](bazis::Tableau& table) { table = std::move(pasted); });
+    ShowCount(form.SpinEdit1, grid->RowCount() - 1);
+    ShowCount(form.SpinEdit2, grid->ColCount() - 1);
 }
 
 }  // namespace

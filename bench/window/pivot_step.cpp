@@ -11,17 +11,10 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +22,7 @@
 
 #include "bench/engine/two_digit_table.h"
 #include "bench/engine/typical_cells.h"
+#include "bench/window/measures.h"
 #include "engine/number_text.h"
 #include "engine/tableau.h"
 #include "platform/app/application.h"
@@ -37,6 +31,12 @@
 #include "window/history/step_history.h"
 
 namespace {
+
+using bench::Cost;
+using bench::HeapKiB;
+using bench::Median;
+using bench::PeakKiB;
+using bench::ResidentKiB;
 
 constexpr int kSize = 15;
 
@@ -51,24 +51,6 @@ bazis::Tableau StartTable() {
             table.SetCell(c, r, bazis::kTypicalTexts[(7 * c + 3 * r) % bazis::kTypicalTexts.size()]);
     table.SetCell(1, 1, "2");
     return table;
-}
-
-// Heap in use, which freed and reused pages do not blur.
-double HeapKiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-}
-
-long ResidentKiB() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long PeakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // A main window as the program shows it, in pivot mode; several can be open
@@ -216,30 +198,6 @@ BENCHMARK_CAPTURE(HistoryMemory, two_digit_exact, bazis::TwoDigitTable(true))
 BENCHMARK_CAPTURE(HistoryMemory, two_digit_without_exact, bazis::TwoDigitTable(false))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Wall-clock and processor time of an action; on a shared machine the
-// processor time is the steadier of the two.
-struct Cost {
-    std::vector<double> wall, cpu;
-    void Measure(const std::function<void()>& action) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = CpuMilliseconds();
-        action();
-        cpu.push_back(CpuMilliseconds() - cpuStart);
-        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One step on windows with 1, 200 and 1000 history grids, round after round,
 // so that load on a shared machine falls on all of them alike; then Ctrl+Z on

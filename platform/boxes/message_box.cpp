@@ -68,6 +68,10 @@ void MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgBtn, int) {
 
 void ShowMessage(const std::string& text) { ShowBox(ApplicationTitle(), QMessageBox::NoIcon, text); }
 
+void ShowCommandBox(const std::string& caption, BoxKind kind, const std::string& text) {
+    ShowBox(caption, kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Information, text);
+}
+
 void ShowErrorBox(const std::string& message) {
     ShowBox(ApplicationTitle(), QMessageBox::Critical, ErrorBoxText(message));
 }

@@ -16,6 +16,12 @@ void MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgBtn buttons, i
 // Captioned with the application's title, without an icon.
 void ShowMessage(const std::string& text);
 
+// The box of a command of the program's own, captioned with the command's
+// caption: with the information icon for what it found, with the exclamation
+// icon for a refusal.
+enum class BoxKind { Information, Warning };
+void ShowCommandBox(const std::string& caption, BoxKind kind, const std::string& text);
+
 // Captioned with the application's title, with the stop icon: how an error
 // raised in an event handler is shown (see ErrorBoxText).
 void ShowErrorBox(const std::string& message);

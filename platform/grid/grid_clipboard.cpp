@@ -18,6 +18,7 @@
 
 #include "platform/core/handler.h"
 #include "platform/grid/string_grid.h"
+#include "platform/menus/command_entries.h"
 
 namespace ui {
 
@@ -255,13 +256,15 @@ private:
         // focus, as a line edit's own menu does.
         auto* menu = new QMenu(editing ? static_cast<QWidget*>(editing) : grid_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // Aimed here, the clipboard's commands stay aimed here until the
+        // chosen one runs: the grid keeps the focus the menu gives back.
         const ClipboardCommands clipboard = AimClipboardCommands(*grid_);
-        menu->addAction(clipboard.copy);
-        menu->addAction(clipboard.copyWholeTable);
-        if (paste_) menu->addAction(clipboard.paste);
+        QList<QAction*> own{clipboard.copy, clipboard.copyWholeTable};
+        if (paste_) own << clipboard.paste;
+        AddCommandEntries(*menu, own);
         if (const QList<QAction*> commands = grid_->window()->actions(); !commands.isEmpty()) {
             menu->addSeparator();
-            menu->addActions(commands);
+            AddCommandEntries(*menu, commands);
         }
         menu->popup(at);
     }

@@ -19,10 +19,11 @@ using bazis::CellBlock;
 // more is selected); "Teljes tábla másolása" copies the whole table with its
 // labels, the header cell empty. Each copy goes on the clipboard as
 // tab-separated text and as an HTML table, the texts as the grid shows them.
-// The context menu opens on the right button, the Menu key and Shift+F10; its
-// own entries are the clipboard commands of the grid's window (see
-// ClipboardCommands), and under them it offers the actions of the window
-// (QWidget::addAction on the window), in the order they were added.
+// The context menu opens on the right button, the Menu key and Shift+F10; it
+// offers the clipboard commands of the grid's window (see ClipboardCommands)
+// and under them the actions of the window (QWidget::addAction on the
+// window), in the order they were added, all as entries of the menu's own
+// (see AddCommandEntries).
 // While the grid has goEditing, Delete clears the texts of the selected data
 // cells. The grid installs this on itself.
 void InstallGridClipboard(TStringGrid* grid);

@@ -1,12 +1,14 @@
 #include "platform/grid/string_grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -302,6 +304,20 @@ void TStringGrid::PaintCellFrames(const QRect& area) {
             const QColor frame = model_->Look({c + 1, r + 1}).frame;
             if (frame.isValid()) PaintCellFrame(painter, visualRect(model_->index(r, c)), frame);
         }
+    }
+}
+
+// Qt's view then starts a zero timer to fetch more of its model, which this
+// model never has; it waits for the event loop, and Qt's timer list, which it
+// searches from the start at every timer stop of the program, holds one for
+// every grid laid out since. Laying out a history of 4,000 steps opened at
+// once then cost 16 times what 1,000 did. Run now, it is stopped at once.
+void TStringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    for (const QAbstractEventDispatcher::TimerInfo& timer : QAbstractEventDispatcher::instance()->registeredTimers(this)) {
+        if (timer.interval != 0) continue;
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(this, &event);
     }
 }
 

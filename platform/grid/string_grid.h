@@ -135,6 +135,8 @@ protected slots:
     // editor first) is let go.
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The view's zero timers, which a geometry update starts, run at once.
+    void updateGeometries() override;
 
 private:
     bool AskAndMove(GridCell target, bool extend);

@@ -76,6 +76,20 @@ expect "unchecked|$EDIT_MODE" button "$MODE"
 
 # The grid has the focus at start; Tab goes round the panel and back to it.
 expect "cell|Tábla||||editable" focus
+
+# The grid's context menu from the keyboard: the reader hears each entry, the
+# window's commands after the grid's own, every time the menu opens.
+ENTRIES=("Másolás" "Teljes tábla másolása" "Beillesztés" "Pontos értékek (törtek)" "Megnyitás…" "Mentés"
+         "Mentés másként…" "Nyomtatás…" "Exportálás…" "Megoldás másolása")
+HEARD=$(printf 'focus menu item|%s\n' "${ENTRIES[@]}")
+DOWNS=()
+for _ in "${ENTRIES[@]}"; do DOWNS+=(Down); done
+for opening in first second; do
+  echo "the grid's context menu, opened the $opening time"
+  told "$HEARD" shift+F10 "${DOWNS[@]}"
+  key Escape
+  expect "cell|Tábla||||editable" focus
+done
 key Tab
 expect "spin button|Sorok száma" focus
 key Up

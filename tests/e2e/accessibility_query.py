@@ -16,8 +16,9 @@ one answer on standard output. Usage: accessibility_query.py QUERY [ARG...]
                       or "no window"
   events KEY...       presses the keys with xdotool and prints, one a line,
                       what the reader is told meanwhile: focus WHAT (as focus
-                      answers) for each object that takes the focus, and
-                      checked|unchecked NAME for each change of a check state
+                      answers; a menu's entry as menu item|its text) for each
+                      object that takes the focus, and checked|unchecked NAME
+                      for each change of a check state
 """
 import subprocess
 import sys

@@ -183,8 +183,25 @@ done
 check_answers
 no_errors
 
-# A normal end, so that the leak check at exit runs.
+# A normal end, so that the leak check at exit runs. Work the events saved
+# (a file dialog takes the names they type) and changed since makes the
+# window ask first whether to save it: Return saves it, in the run's own
+# folder, and the program ends.
+answer_close_question() {
+  local box
+  while :; do
+    box=$(xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1) || true
+    if [ -n "$box" ]; then
+      xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+      return
+    fi
+    sleep 0.1
+  done
+}
 close_boxes
+answer_close_question &
+ANSWER_PID=$!
 close_program
+kill "$ANSWER_PID" 2>/dev/null || true
 no_errors
 echo "PASS: $EVENTS events"

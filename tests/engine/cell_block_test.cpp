@@ -31,6 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"\t\n\n x \t", {{"", ""}, {""}, {" x ", ""}}},
         ReadCase{"\n", {{""}}},
         ReadCase{"a\r\n\r\nb\t\tc", {{"a"}, {""}, {"b", "", "c"}}},
+        // Empty lines at the end are no rows, but for a lone one.
+        ReadCase{"2\t1\r\n1\t1\r\n\r\n", {{"2", "1"}, {"1", "1"}}},
+        ReadCase{"\n\n1\n\n\r\r", {{""}, {""}, {"1"}}},
+        ReadCase{"\n\n", {{""}}},
+        ReadCase{"\t\n\n", {{"", ""}}},
         // Texts go through as they are, bytes of UTF-8 included.
         ReadCase{"\xC5\x91\t1e3", {{"\xC5\x91", "1e3"}}}));
 

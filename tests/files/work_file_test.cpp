@@ -257,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ExactAsDecimal", [] { return With("table.exact", OneEntry({1, 1, "0,5"})); },
                 "A munkafájl hibás: table.exact[0][2] – tört (például \"-5/12\") vagy null lehet."},
         BadCase{"StepsAsObject", [] { return With("steps", QJsonObject()); }, "A munkafájl hibás: steps – lista lehet."},
+        BadCase{"MoreStepsThanAWorkKeeps",
+                [] {
+                    QJsonArray steps;
+                    const QJsonValue step = ValidFile()["steps"].toArray().first();
+                    for (int i = 0; i <= bazis::kMaxSteps; ++i) steps.append(step);
+                    return With("steps", steps);
+                },
+                "A munkafájlban 4001 lépés van: legfeljebb 4000 lépés lehet."},
         BadCase{"PivotOutsideItsTable", [] { return With("steps.0.pivot.col", 3); },
                 "A munkafájl hibás: steps[0].pivot – a tábla egy adatcellája lehet."},
         BadCase{"PivotOnALabel", [] { return With("steps.0.pivot.row", 0); },

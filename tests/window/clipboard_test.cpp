@@ -9,8 +9,10 @@
 #include <ostream>
 #include <string>
 
+#include "tests/files/same_store.h"
 #include "tests/window/context_menu.h"
 #include "tests/window/pivot_window_fixture.h"
+#include "window/files/window_work.h"
 
 // Failures show texts rather than bytes.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -230,6 +232,46 @@ TEST_F(Clipboard, ABlockTooLargeOrNoTextIsRefusedAndTheTableStaysAsItWas) {
     SetClipboardText(fifteenRows.c_str());
     EXPECT_THAT(BoxesOfPaste(), IsEmpty());
     EXPECT_EQ(form->SpinEdit1->Value(), 15);
+}
+
+// The counts grow only once every text has gone in: a text refused leaves
+// the table, its labels, counts, exact values and history as they were.
+TEST_F(Clipboard, ARefusedPasteLeavesEverythingAsItWas) {
+    TypeTable({{"2", "1"}, {"1", "1"}});
+    SwitchPivotMode();
+    ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    SwitchPivotMode();
+    Press(Grid(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(Grid()->Cells(0, 1), "a");
+    const bazis::Work before = WorkOfWindow(*form);
+
+    SetClipboardText("1\n10000000000000000000000000000000000000000/3");
+    ClickCell(1, 2);
+    EXPECT_THAT(BoxesOfPaste(), ElementsAre("Floating point overflow."));
+    EXPECT_THAT(testing_support::WorkDifferences(WorkOfWindow(*form), before), IsEmpty());
+    EXPECT_EQ(form->SpinEdit1->Value(), 2);
+    EXPECT_EQ(form->SpinEdit2->Value(), 2);
+
+    // One that goes in grows the counts as a count change does, labels and all.
+    SetClipboardText("1\n4/3");
+    EXPECT_THAT(BoxesOfPaste(), IsEmpty());
+    EXPECT_EQ(form->SpinEdit1->Value(), 3);
+    EXPECT_EQ(TextsOf(Grid()), (Texts{{"", "a", "b"}, {"e1", "1", "0,5"}, {"e2", "1", "0,5"}, {"e3", "1,33333337306976", ""}}));
+    EXPECT_EQ(testing_support::ExactText(Grid()->Table(), 1, 3), "exact 4/3");
+}
+
+TEST_F(Clipboard, EmptyLinesAtTheEndOfAPastedBlockAreNoRows) {
+    TypeTable({{"1", "2"}});
+    ClickCell(1, 1);
+    SetClipboardText("7\t8\r\n\r\n\r\n");
+    EXPECT_THAT(BoxesOfPaste(), IsEmpty());
+    // The row count did not change, so its label is not written.
+    EXPECT_EQ(form->SpinEdit1->Value(), 1);
+    EXPECT_EQ(TextsOf(Grid()), (Texts{{"", "a", "b"}, {"", "7", "8"}}));
+    // A lone empty cell, as a spreadsheet copies one, is a cell still.
+    SetClipboardText("\n");
+    EXPECT_THAT(BoxesOfPaste(), IsEmpty());
+    EXPECT_EQ(Grid()->Cells(1, 1), "");
 }
 
 TEST_F(Clipboard, PivotModeIgnoresPasteAndDelete) {

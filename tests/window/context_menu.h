@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "platform/grid/string_grid.h"
 
 namespace testing_support {
@@ -33,11 +35,33 @@ inline QStringList CommandEntries(QMenu* menu) {
     return separator < 0 ? QStringList() : entries.mid(separator + 1);
 }
 
-// Chooses the menu's entry number n (from 1, separators not counted) with the keyboard.
-inline void Choose(QMenu* menu, int n) {
+// Presses the keys that choose the menu's entry number n (from 1, separators
+// and disabled entries not counted).
+inline void PressEntry(QMenu* menu, int n) {
     for (int i = 0; i < n; ++i) QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
 }
+
+// Chooses the entry with the keyboard and lets the choice run: a window
+// command runs from the event loop, once the menu has finished with the choice.
+inline void Choose(QMenu* menu, int n) {
+    PressEntry(menu, n);
+    QCoreApplication::processEvents();
+}
+
+// The number of the entry captioned text, as Choose and PressEntry take it.
+inline int EntryNumber(QMenu* menu, const QString& text) {
+    int n = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isEnabled()) continue;
+        ++n;
+        if (action->text() == text) return n;
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return 0;
+}
+
+inline void Choose(QMenu* menu, const QString& text) { Choose(menu, EntryNumber(menu, text)); }
 
 // A real right click on a data cell, through the window, as the platform delivers it.
 inline void RightClick(QWidget* form, ui::TStringGrid* grid, int col, int row) {

@@ -34,7 +34,6 @@ namespace {
 
 using testing_support::ClickSpinDown;
 using testing_support::ClickSpinUp;
-using testing_support::CommandEntries;
 using testing_support::GridEntries;
 using testing_support::OpenMenu;
 using testing_support::Texts;
@@ -152,10 +151,13 @@ TEST_F(ExactView, CtrlTAndTheMenuEntrySwitchEveryGridBetweenTheProgramsTextsAndT
     // The entry of a history grid's menu, checked, switches back.
     testing_support::RightClick(form, History()[1], 2, 2);
     ASSERT_NE(OpenMenu(), nullptr);
-    const QStringList commands = CommandEntries(OpenMenu());
-    ASSERT_TRUE(commands.contains(QString::fromUtf8(kCommand)));
-    testing_support::Choose(OpenMenu(), static_cast<int>(GridEntries(OpenMenu()).size() +
-                                                         commands.indexOf(QString::fromUtf8(kCommand)) + 1));
+    const QStringList entries = testing_support::Entries(OpenMenu());
+    ASSERT_GT(entries.indexOf(QString::fromUtf8(kCommand)), GridEntries(OpenMenu()).size());
+    // It shows the command's check mark.
+    const QAction* entry = OpenMenu()->actions()[entries.indexOf(QString::fromUtf8(kCommand))];
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_TRUE(entry->isChecked());
+    testing_support::Choose(OpenMenu(), QString::fromUtf8(kCommand));
     EXPECT_FALSE(Command()->isChecked());
     EXPECT_EQ(ShownTexts(History()[1]), programs);
     EXPECT_EQ(ShownTexts(Grid()), TextsOf(Grid()));

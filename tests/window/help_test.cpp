@@ -80,7 +80,7 @@ TEST_F(Help, TheKeysAreEveryKeyTheWindowsCommandsHave) {
         EXPECT_TRUE(keys.contains(line)) << line.toStdString();
         ++listed;
     }
-    EXPECT_EQ(listed, 12);
+    EXPECT_EQ(listed, 13);
 }
 
 TEST_F(Help, AboutGivesTheProgramItsVersionAndTheLibrariesItRunsWith) {

@@ -83,13 +83,14 @@ TEST_F(MenuBar, EachMenuHasItsEntriesAndTheirKeys) {
          {"Visszavonás\tCtrl+Z", "", "Másolás\tCtrl+C", "Teljes tábla másolása", "Beillesztés\tCtrl+V", "",
           "Megoldás másolása"}},
         {Qt::Key_N, "&Nézet", {"Pontos értékek (törtek)\tCtrl+T", "Főelem-választás\tCtrl+M"}},
+        {Qt::Key_E, "&Egyenletrendszer", {"Egyenletrendszer megoldása\tCtrl+L"}},
         {Qt::Key_S, "&Súgó", {"Használat\tF1", "Billentyűk", "", "Névjegy"}},
     };
     QStringList titles;
     for (const QAction* title : form->MenuBar()->actions()) {
         if (title->isVisible()) titles << title->text();
     }
-    EXPECT_THAT(titles, ElementsAre("&Fájl", "S&zerkesztés", "&Nézet", "&Súgó"));
+    EXPECT_THAT(titles, ElementsAre("&Fájl", "S&zerkesztés", "&Nézet", "&Egyenletrendszer", "&Súgó"));
     for (const Menu& menu : menus) {
         SCOPED_TRACE(menu.title.toStdString());
         QMenu* open = OpenWithAlt(form, menu.letter);
@@ -100,22 +101,44 @@ TEST_F(MenuBar, EachMenuHasItsEntriesAndTheirKeys) {
     }
 }
 
-TEST_F(MenuBar, EveryCommandOfTheContextMenusIsTheSameObjectThere) {
+TEST_F(MenuBar, EveryEntryOfTheContextMenusShowsACommandThatIsThere) {
     testing_support::RightClick(form, Grid(), 1, 1);
-    ASSERT_NE(OpenMenu(), nullptr);
-    // The menu's own lines go with it.
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
     QList<QAction*> offered;
-    for (QAction* entry : OpenMenu()->actions()) {
+    for (QAction* entry : menu->actions()) {
         if (!entry->isSeparator()) offered << entry;
     }
+    EXPECT_EQ(offered.size(), 11);
+    for (const QAction* entry : offered) {
+        SCOPED_TRACE(entry->text().toStdString());
+        const QAction* command = MenuBarCommand(entry->text());
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(entry->shortcut(), command->shortcut());
+        // The menu's own entry, which goes with it; the command stays one.
+        EXPECT_EQ(entry->parent(), menu);
+    }
     CloseMenus(form);
-    EXPECT_EQ(offered.size(), 10);
-    for (QAction* entry : offered) EXPECT_EQ(MenuBarCommand(entry->text()), entry) << entry->text().toStdString();
-    // And so is every command of the window.
+    // And every command of the window is there itself.
     for (QAction* command : form->actions()) {
         if (command->isSeparator()) continue;
         EXPECT_EQ(MenuBarCommand(command->text()), command) << command->text().toStdString();
     }
+}
+
+TEST_F(MenuBar, AContextMenusCopyIsOfItsOwnGridWhereverTheMenuBarsIsAimed) {
+    TypeTable({{"2", "1"}, {"4", "3"}});
+    SwitchPivotMode();
+    ClickCell(1, 1);
+    ASSERT_EQ(Steps.Count(), 1);
+    ui::TStringGrid* history = Steps.Newest().grid;
+    history->setFocus();
+    testing_support::RightClick(form, Grid(), 2, 2);
+    ChooseInOpenMenu(form, QStringLiteral("Másolás"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(Grid()->Cells(2, 2)));
+    testing_support::RightClick(form, history, 1, 1);
+    ChooseInOpenMenu(form, QStringLiteral("Másolás"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2");
 }
 
 TEST_F(MenuBar, ACheckMarkSetInOneMenuShowsInTheOther) {

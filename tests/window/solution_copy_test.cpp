@@ -37,8 +37,7 @@ protected:
         testing_support::RightClick(form, grid, 1, 1);
         QMenu* menu = OpenMenu();
         if (!menu) return QStringLiteral("no menu");
-        menu->setActiveAction(menu->actions().value(Entries(menu).indexOf(QStringLiteral("Megoldás másolása"))));
-        QTest::keyClick(menu, Qt::Key_Return);
+        testing_support::Choose(menu, QStringLiteral("Megoldás másolása"));
         const QString after = QString::fromStdString(SolutionDate(QDate::currentDate()));
         QStringList lines = Clipboard()->text().split(u'\n');
         EXPECT_THAT(lines.value(1), AnyOf(before, after));
@@ -123,8 +122,34 @@ TEST_F(SolutionCopy, WithoutAStepTheCurrentTableIsTheStartingTable) {
                                                   "Elemzés\n"
                                                   "A bázisba vitt vektor(ok):  (Lin. független(ek))\n"
                                                   "Nem generátor rendszer\n"
-                                                  "A rendszer rangja: 0\n"));
+                                                  "A rendszer rangja: 0\n"
+                                                  "Pontos értékek nélkül a megoldás nem olvasható ki.\n"));
     EXPECT_TRUE(Clipboard()->html().contains(QStringLiteral("<td>&lt;4&gt;</td>")));
+}
+
+TEST_F(SolutionCopy, TheAnalysisEndsWithWhatTheSystemsBoxSays) {
+    TypeTable({{"1", "2", "3", "4"}, {"2", "4", "7", "9"}});
+    SwitchPivotMode();
+    ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    ASSERT_THAT(BoxesOfClick(3, 2), IsEmpty());
+    const QString text = CopyFrom(Grid());
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8("\n"
+                                                "Elemzés\n"
+                                                "A bázisba vitt vektor(ok): a c  (Lin. független(ek))\n"
+                                                "Generátor rendszer\n"
+                                                "A rendszer rangja: 2\n"
+                                                "Az egyenletrendszernek végtelen sok megoldása van, szabad ismeretlen: b.\n"
+                                                "a = 1 \u2212 2\u00b7b\n"
+                                                "b tetszőleges\n"
+                                                "c = 1\n")))
+        << text.toStdString();
+    EXPECT_TRUE(Clipboard()->html().endsWith(
+        QString::fromUtf8("<h2>Elemzés</h2><p style=\"white-space: pre-wrap\">"
+                          "A bázisba vitt vektor(ok): a c  (Lin. független(ek))<br>Generátor rendszer<br>"
+                          "A rendszer rangja: 2<br>"
+                          "Az egyenletrendszernek végtelen sok megoldása van, szabad ismeretlen: b.<br>"
+                          "a = 1 \u2212 2\u00b7b<br>b tetszőleges<br>c = 1</p></body></html>")))
+        << Clipboard()->html().toStdString();
 }
 
 TEST_F(SolutionCopy, AFailedLastStepIsSaidUnderItsTableWhichComesOnceUntilItIsChanged) {
@@ -143,7 +168,9 @@ TEST_F(SolutionCopy, AFailedLastStepIsSaidUnderItsTableWhichComesOnceUntilItIsCh
                                                "Elemzés\n"
                                                "A bázisba vitt vektor(ok):  (Lin. független(ek))\n"
                                                "Nem generátor rendszer\n"
-                                               "A rendszer rangja: 0\n");
+                                               "A rendszer rangja: 0\n"
+                                               "A bázistranszformáció még nem ért véget: a(z) a oszlop e1 sorában "
+                                               "még választható főelem.\n");
     EXPECT_EQ(CopyFrom(Grid()), start + analysis);
 
     SwitchPivotMode();

@@ -12,7 +12,6 @@
 #include "tests/window/pivot_window_fixture.h"
 #include "window/solution/export_choice.h"
 #include "window/solution/solution_commands.h"
-#include "window/solution/table_text_file.h"
 
 namespace {
 
@@ -38,12 +37,6 @@ TEST(ExportChoice, TheTypedExtensionWinsWhenItNamesAFileTypeElseTheChosenFilterD
     }
     for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(KindOfFilter(filters[kind]), ExportKind(kind));
     EXPECT_EQ(ExtensionOf(KindOfFilter(filters[1])), QStringLiteral("tsv"));
-}
-
-TEST(CsvText, QuotesOnlyTheTextsThatHoldTheSeparatorAQuoteOrALineBreak) {
-    EXPECT_EQ(CsvText({{"", "a", "b"}, {"e1", "1,5", "x\"y"}, {"e2", "a\nb", "-0.5"}}, ','),
-              ",a,b\ne1,\"1,5\",\"x\"\"y\"\ne2,\"a\nb\",-0.5\n");
-    EXPECT_EQ(CsvText({{"", "a"}, {"e1", "1,5"}, {"x;y", "'=1+1"}}, ';'), ";a\ne1;1,5\n\"x;y\";'=1+1\n");
 }
 
 class SolutionExport : public testing_support::PivotWindowTest {

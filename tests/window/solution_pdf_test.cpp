@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/exact_cells.h"
+#include "engine/exact_text.h"
 #include "tests/window/long_session.h"
 #include "tests/window/pivot_window_fixture.h"
 #include "window/history/step_history.h"
@@ -102,7 +104,10 @@ TEST_F(SolutionPdf, ASessionReadsBackInOrderWithItsPivotsItsFailureAndTheAnalysi
     SaveSolutionPdf(BuildSolution(Steps, *Grid(), kDay), path);
 
     // pdftotext joins the cells of a row, and the two spaces of the report, with one space.
-    EXPECT_THAT(Pages(path), ElementsAre(ElementsAre(
+    const std::vector<QStringList> pages = Pages(path);
+    ASSERT_THAT(pages, SizeIs(1));
+    ASSERT_GT(pages[0].size(), 23);
+    EXPECT_THAT(pages[0].mid(0, 23), ElementsAre(
                                  "Elemi bázistranszformáció", "2025. március 14.",
                                  "Kiinduló tábla", "a b c", "e1 1E-30 1E30 1", "e2 1 1 2",
                                  "Főelem: a oszlop, e1 sor", "A transzformáció nem sikerült.",
@@ -111,7 +116,16 @@ TEST_F(SolutionPdf, ASessionReadsBackInOrderWithItsPivotsItsFailureAndTheAnalysi
                                  "Főelem: b oszlop, e1 sor",
                                  "3. lépés után", "a b c", "b 0 1 1,00000000317108E-30", "a 1 0 2",
                                  "Elemzés", "A bázisba vitt vektor(ok): b a (Lin. független(ek))",
-                                 "Generátor rendszer", "A rendszer rangja: 2", "1/1")));
+                                 "Generátor rendszer", "A rendszer rangja: 2",
+                                 "Az egyenletrendszernek egy megoldása van:"));
+    // The exact solution, a = (2·10^60 − 10^30) / (10^60 − 1) and
+    // b = (10^30 − 2) / (10^60 − 1), wraps inside the page.
+    const QString nines = QStringLiteral("9").repeated(60);
+    EXPECT_EQ(pages[0].mid(23, pages[0].size() - 24).join(QString()).remove(u' '),
+              QStringLiteral("a=1") + QStringLiteral("9").repeated(30) + QStringLiteral("0").repeated(30) + u'/' +
+                  nines + QStringLiteral("b=") + QStringLiteral("9").repeated(29) + u'8' + u'/' + nines);
+    EXPECT_EQ(pages[0].back(), QStringLiteral("1/1"));
+    ExpectEveryWordInsideTheMargins(path);
     EXPECT_EQ(PageCount(path), 1);
 }
 
@@ -129,7 +143,8 @@ TEST_F(SolutionPdf, InTheExactViewTheTablesShowTheirFractions) {
                                  "Kiinduló tábla", "a b", "e1 3 1", "e2 1 1", "Főelem: a oszlop, e1 sor",
                                  "1. lépés után", "a b", "a 1 1/3", "e2 0 2/3",
                                  "Elemzés", "A bázisba vitt vektor(ok): a (Lin. független(ek))",
-                                 "Nem generátor rendszer", "A rendszer rangja: 1", "1/1")));
+                                 "Nem generátor rendszer", "A rendszer rangja: 1",
+                                 "Az egyenletrendszer nem oldható meg: az e2 sorban 0 = 2/3.", "1/1")));
 }
 
 TEST_F(SolutionPdf, AFileThatCannotBeWrittenGivesABoxNamingItAndChangesNothing) {
@@ -252,3 +267,48 @@ TEST(SolutionPdfPages, AVeryLongCellTextWrapsInsideThePage) {
 }
 
 }  // namespace
+
+// A system of ten basic and four free unknowns whose values are fractions of
+// 80 digits over 80: each of its lines wraps inside the page, and the
+// analysis goes on over the next page, its text whole.
+TEST(SolutionPdfPages, AnAnalysisLongerThanAPageWrapsInsideThePagesItGoesOnOver) {
+    constexpr int kBasic = 10;
+    constexpr int kColumns = 15;
+    ui::TStringGrid grid;
+    grid.EditTable([](bazis::Tableau& table) {
+        table.SetRowCount(kBasic + 1);
+        table.SetColCount(kColumns + 1);
+        for (int col = 1; col <= kColumns; ++col) table.SetCell(col, 0, bazis::ColumnLabel(col));
+        for (int row = 1; row <= kBasic; ++row) {
+            table.SetCell(0, row, bazis::ColumnLabel(row));
+            for (int col = 1; col <= kBasic; ++col) table.SetCell(col, row, col == row ? "1" : "0");
+            for (int col = kBasic + 1; col <= kColumns; ++col) {
+                const std::string fraction = "7" + std::string(79, static_cast<char>('0' + (3 * row + col) % 10)) +
+                                             "/3" + std::string(79, static_cast<char>('0' + (row + 7 * col) % 10));
+                bazis::SetCellFraction(table, col, row, *bazis::ReadFraction(fraction));
+            }
+        }
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hosszu-elemzes.pdf"));
+    const SolutionDocument document = BuildSolution(StepHistory(), grid, kDay);
+    ASSERT_THAT(document.analysis, SizeIs(3 + 1 + kColumns - 1));
+    SaveSolutionPdf(document, path);
+
+    ExpectEveryWordInsideTheMargins(path);
+    const std::vector<QStringList> pages = Pages(path);
+    QStringList analysis;
+    int pagesOfAnalysis = 0;
+    for (const QStringList& page : pages) {
+        // Each page ends with its number.
+        const QStringList lines = page.mid(0, page.size() - 1);
+        const auto heading = lines.indexOf(QString::fromUtf8("Elemzés"));
+        if (heading < 0 && analysis.isEmpty()) continue;
+        analysis += lines.mid(heading + 1);
+        ++pagesOfAnalysis;
+    }
+    EXPECT_GE(pagesOfAnalysis, 2);
+    QString expected;
+    for (const std::string& line : document.analysis) expected += QString::fromStdString(line);
+    EXPECT_EQ(analysis.join(QString()).remove(u' '), expected.remove(u' '));
+}

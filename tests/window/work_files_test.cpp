@@ -10,6 +10,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "export/excel_export.h"
 #include "files/work_file.h"
@@ -224,6 +226,19 @@ TEST_F(WorkFiles, ATextTableOpensAsANewWorkInEditModeAndIsNeverSavedOver) {
     EXPECT_EQ(Content("adat.txt"), "7\t8\n9\t10\n");
 }
 
+// A work of steps 2 × 2 steps, each at (a, e1) of the same table.
+QByteArray LongestWork(int steps) {
+    bazis::Work work;
+    bazis::ChangeRowCount(work.table, 2);
+    bazis::ChangeColCount(work.table, 2);
+    for (const auto& [col, row, text] : {std::tuple{1, 1, "2"}, {2, 1, "1"}, {1, 2, "1"}, {2, 2, "1"}})
+        work.table.SetCell(col, row, text);
+    work.steps.assign(static_cast<std::size_t>(steps), {work.table, 1, 1, false, true});
+    work.newestResult = work.table;
+    work.pivotMode = true;
+    return bazis::WorkFileText(work);
+}
+
 struct BadFile {
     const char* name;
     std::function<void(WorkFiles&, const QString&)> make;
@@ -289,7 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "A munkafájl hibás: steps[2].pivot – a tábla egy adatcellája lehet."},
         BadFile{"típus.bazis",
                 [](WorkFiles&, const QString& path) { WriteChanged(path, "\"pivotMode\": true", "\"pivotMode\": 1"); },
-                "A munkafájl hibás: pivotMode – true vagy false lehet."}),
+                "A munkafájl hibás: pivotMode – true vagy false lehet."},
+        BadFile{"mezők.csv", [](WorkFiles&, const QString& path) { WriteBytes(path, "1;2\n3;4;5\n"); },
+                "Nem minden sorban ugyanannyi mező van (1. sor: 2 mező, 2. sor: 3 mező)."},
+        BadFile{"hosszú.bazis",
+                [](WorkFiles&, const QString& path) { WriteBytes(path, LongestWork(bazis::kMaxSteps + 1)); },
+                "A munkafájlban 4001 lépés van: legfeljebb 4000 lépés lehet."}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(WorkFiles, ABadFileAtStartLeavesTheStartTable) {
@@ -385,6 +405,15 @@ QMimeData* Dragged(const QList<QUrl>& urls) {
     return data;
 }
 
+// A drop on the window, and what it leads to: the file opens a pass of the
+// event loop later, and an error box shows one more pass after that, which
+// a loaded machine may not reach while the boxes are waited for.
+void Drop(QWidget* form, QDropEvent& drop) {
+    QApplication::sendEvent(form, &drop);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 // A drag over the window's client area, as the platform sends it.
 bool Accepts(QWidget* form, QMimeData* data) {
     QDragEnterEvent enter(QPoint(200, 300), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -392,19 +421,178 @@ bool Accepts(QWidget* form, QMimeData* data) {
     return enter.isAccepted();
 }
 
-TEST_F(WorkFiles, AFileDroppedOnTheWindowOpens) {
+TEST_F(WorkFiles, AFileDroppedOnTheWindowOpensAndTwoAreRefusedWithABox) {
     Write("tabla.tsv", "4\t5");
     std::unique_ptr<QMimeData> one(Dragged({QUrl::fromLocalFile(Path("tabla.tsv"))}));
     std::unique_ptr<QMimeData> two(Dragged({QUrl::fromLocalFile(Path("tabla.tsv")), QUrl::fromLocalFile(Path("b.tsv"))}));
     std::unique_ptr<QMimeData> remote(Dragged({QUrl("https://example.org/tabla.tsv")}));
-    EXPECT_TRUE(Accepts(form, one.get()));
-    EXPECT_FALSE(Accepts(form, two.get()));
     EXPECT_FALSE(Accepts(form, remote.get()));
 
+    // Two files, as on the command line: one box, and the table as it was.
+    const Texts start = TextsOf(Grid());
+    EXPECT_TRUE(Accepts(form, two.get()));
+    QDropEvent dropOfTwo(QPointF(200, 300), Qt::CopyAction, two.get(), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_THAT(boxes.TextsDuring([&] { Drop(form, dropOfTwo); }),
+                ElementsAre("Egyszerre csak egy fájl nyitható meg."));
+    EXPECT_EQ(TextsOf(Grid()), start);
+
+    EXPECT_TRUE(Accepts(form, one.get()));
     QDropEvent drop(QPointF(200, 300), Qt::CopyAction, one.get(), Qt::LeftButton, Qt::NoModifier);
-    EXPECT_THAT(boxes.TextsDuring([&] { QApplication::sendEvent(form, &drop); }), IsEmpty());
+    EXPECT_THAT(boxes.TextsDuring([&] { Drop(form, drop); }), IsEmpty());
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(TextsOf(Grid()), (Texts{{"", "a", "b"}, {"e1", "4", "5"}}));
+}
+
+// Qt adds its default suffix only to a name without a dot.
+TEST_F(WorkFiles, AWorkIsAlwaysSavedAsAWorkFileWhateverDotsItsNameHas) {
+    TypeTable({{"1", "2"}});
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"munka.txt", "munka.txt.bazis"}, Case{"hazi 2024.05.12", "hazi 2024.05.12.bazis"},
+                          Case{"NAGY.BAZIS", "NAGY.BAZIS"}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_THAT(KeyWithDialog(Qt::Key_S, kCtrlShift, c.typed), IsEmpty());
+        EXPECT_EQ(Content(c.saved), bazis::WorkFileText(Work()));
+    }
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
+                UnorderedElementsAre("munka.txt.bazis", "hazi 2024.05.12.bazis", "NAGY.BAZIS"));
+
+    // The question before a file is replaced names the file that would be.
+    Enter(1, 1, "3");
+    boxes.AnswerWith("No");
+    const std::vector<ClosedBox> asked = KeyWithDialog(Qt::Key_S, kCtrlShift, "munka.txt");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_TRUE(asked.front().text.contains("munka.txt.bazis")) << asked.front().text.toStdString();
+
+    // It opens again, listed by the open dialog's first filter.
+    Restart();
+    EXPECT_THAT(KeyWithDialog(Qt::Key_O, kCtrl, "munka.txt.bazis"), IsEmpty());
+    EXPECT_EQ(Grid()->Cells(2, 1), "2");
+}
+
+// As an older version saved one under a text table's name.
+TEST_F(WorkFiles, AFileThatStartsAsAWorkFileOpensAsOneWhateverItsNameAndIsNeverSavedOver) {
+    MakeExercise();
+    const bazis::Work saved = Work();
+    const QByteArray text = bazis::WorkFileText(saved);
+    Write("munka.txt", text);
+    Restart();
+    EXPECT_THAT(OpenFromCommandLine({Path("munka.txt")}), IsEmpty());
+    EXPECT_THAT(WorkDifferences(Work(), saved), IsEmpty());
+
+    // Ctrl+S asks for a work file's name, as after a text table.
+    SwitchPivotMode();
+    QStringList titles;
+    EXPECT_THAT(KeyWithDialog(Qt::Key_S, kCtrl, "munka", &titles), IsEmpty());
+    EXPECT_THAT(titles, ElementsAre("Mentés másként"));
+    EXPECT_EQ(Content("munka.txt"), text);
+    EXPECT_EQ(Content("munka.bazis"), bazis::WorkFileText(Work()));
+}
+
+TEST_F(WorkFiles, AfterAFailedFirstSaveTheWorkIsAskedAboutBeforeItGoes) {
+    TypeTable({{"1", "2"}});
+    std::vector<ClosedBox> failed;
+    {
+        const testing_support::FileSizeLimit disk(64);
+        failed = KeyWithDialog(Qt::Key_S, kCtrl, "munka.bazis");
+    }
+    ASSERT_THAT(failed, SizeIs(1));
+    EXPECT_EQ(failed.front().text.toStdString(), "A munka nem menthető ebbe a fájlba: " + Path("munka.bazis").toStdString() +
+                                                     "\nA fájlt nem sikerült kiírni (File too large).");
+
+    Write("tabla.tsv", "4\t5");
+    boxes.AnswerWith("Mégse");
+    EXPECT_THAT(OpenFromCommandLine({Path("tabla.tsv")}), ElementsAre("Menti a változásokat?"));
+    EXPECT_EQ(Grid()->Cells(1, 1), "1");
+    EXPECT_THAT(Close(), SizeIs(1));
+    EXPECT_FALSE(closed);
+    // "Igen" asks for the name again, as the work has none yet.
+    boxes.AnswerWith("Igen");
+    std::vector<ClosedBox> asked;
+    {
+        FileDialogAnswer answer(Path("mentve"));
+        asked = Close();
+    }
+    EXPECT_THAT(asked, SizeIs(1));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Content("mentve.bazis").isEmpty());
+}
+
+// A table written by the program as text, in the exact view, keeps the
+// fractions it shows; a remainder of an exact 0 is then no pivot.
+TEST_F(WorkFiles, AnExactViewExportOpensAgainAndStepsExactly) {
+    TypeTable({{"3", "3", "5"}, {"2", "6", "5"}, {"15", "27", "30"}});
+    SwitchPivotMode();
+    ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, kCtrl);
+    EXPECT_THAT(KeyWithDialog(Qt::Key_E, kCtrl, "ex.csv"), IsEmpty());
+    ASSERT_TRUE(Content("ex.csv").contains("5/3")) << Content("ex.csv").toStdString();
+    ASSERT_THAT(BoxesOfClick(2, 2), IsEmpty());
+    const bazis::Tableau stepped = Grid()->Table();
+
+    EXPECT_THAT(KeyWithDialog(Qt::Key_O, kCtrl, "ex.csv"), IsEmpty());
+    SwitchPivotMode();
+    ASSERT_THAT(BoxesOfClick(2, 2), IsEmpty());
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(testing_support::ExactText(Grid()->Table(), c, r), testing_support::ExactText(stepped, c, r))
+                << c << ", " << r;
+    EXPECT_THAT(BoxesOfClick(3, 3), ElementsAre("Főelem nem lehet nulla!"));
+}
+
+// Under a locale with a decimal point the program writes its CSV with commas.
+TEST_F(WorkFiles, ACsvOpensAsItWasWrittenWhateverItsSeparator) {
+    // Another program's, decimal commas in quotes.
+    Write("más.csv", "\"1,5\",2\r\n3,\"4,25\"\r\n");
+    EXPECT_THAT(OpenFromCommandLine({Path("más.csv")}), IsEmpty());
+    EXPECT_EQ(TextsOf(Grid()), (Texts{{"", "a", "b"}, {"e1", "1,5", "2"}, {"e2", "3", "4,25"}}));
+
+    Restart();
+    bazis::SetDecimalSeparator('.');
+    TypeTable({{"3", "1.5"}, {"x;y", "-2"}});
+    const Texts typed = TextsOf(Grid());
+    EXPECT_THAT(KeyWithDialog(Qt::Key_E, kCtrl, "t.csv"), IsEmpty());
+    EXPECT_EQ(Content("t.csv"), ",a,b\ne1,3,1.5\ne2,\"x;y\",-2\n");
+    EXPECT_THAT(KeyWithDialog(Qt::Key_O, kCtrl, "t.csv"), IsEmpty());
+    EXPECT_EQ(TextsOf(Grid()), typed);
+}
+
+TEST_F(WorkFiles, EmptyLinesAtTheEndOfATextTableAreNoRows) {
+    Write("blank.tsv", "2\t1\r\n1\t1\r\n\r\n");
+    EXPECT_THAT(OpenFromCommandLine({Path("blank.tsv")}), IsEmpty());
+    EXPECT_EQ(TextsOf(Grid()), (Texts{{"", "a", "b"}, {"e1", "2", "1"}, {"e2", "1", "1"}}));
+    SwitchPivotMode();
+    EXPECT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    EXPECT_EQ(Steps.Count(), 1);
+}
+
+TEST_F(WorkFiles, EveryFileDialogIsOfOneKind) {
+    QList<QStringList> kinds;
+    using Keys = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [key, modifiers] : {Keys{Qt::Key_O, kCtrl}, Keys{Qt::Key_S, kCtrlShift}, Keys{Qt::Key_E, kCtrl}}) {
+        FileDialogAnswer answer{QString()};
+        boxes.During([&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); });
+        kinds << answer.Kinds();
+    }
+    const QStringList kind{"Hely:", "Fájlnév:", "Fájltípus:", "Mégse", "Qt"};
+    EXPECT_THAT(kinds, ElementsAre(kind, kind, kind));
+}
+
+TEST_F(WorkFiles, AStepPastTheMostAWorkKeepsIsRefusedAndNothingChanges) {
+    Write("hosszu.bazis", LongestWork(bazis::kMaxSteps));
+    ASSERT_THAT(OpenFromCommandLine({Path("hosszu.bazis")}), IsEmpty());
+    ASSERT_EQ(Steps.Count(), bazis::kMaxSteps);
+    const bazis::Work before = Work();
+    const std::string limit = std::to_string(bazis::kMaxSteps);
+    EXPECT_THAT(BoxesOfClick(1, 1),
+                ElementsAre(QString::fromStdString("Több lépés nem fér el: legfeljebb " + limit + " lépés lehet!")));
+    EXPECT_THAT(WorkDifferences(Work(), before), IsEmpty());
+    // Once a step is taken back, there is room for one.
+    boxes.During([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, kCtrl); });
+    EXPECT_THAT(BoxesOfClick(1, 1), IsEmpty());
+    EXPECT_EQ(Steps.Count(), bazis::kMaxSteps);
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ public:
     // No number text holds a "/", so a fraction is never a text the program
     // reads otherwise.
     void Enter(bazis::Tableau& table, int col, int row, const std::string& text) const override {
-        if (const std::optional<bazis::Rational> fraction = bazis::ReadFraction(text)) {
-            bazis::SetCellFraction(table, col, row, *fraction);
-        } else {
-            table.SetCell(col, row, text);
-        }
+        bazis::SetCellTextOrFraction(table, col, row, text);
     }
 
     bool Elides() const override { return true; }

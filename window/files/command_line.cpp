@@ -1,13 +1,9 @@
 #include "window/files/command_line.h"
 
-#include "files/file_errors.h"
 #include "platform/core/handler.h"
 #include "window/files/open_work.h"
 
 void OpenFileOfCommandLine(TForm1& form, const QStringList& arguments) {
     if (arguments.isEmpty()) return;
-    ui::RunHandler([&form, &arguments] {
-        if (arguments.size() > 1) throw bazis::file_errors::MoreThanOneFile();
-        OpenWorkFile(form, arguments.front());
-    });
+    ui::RunHandler([&form, &arguments] { OpenOneFile(form, arguments); });
 }

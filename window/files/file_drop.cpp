@@ -10,10 +10,15 @@
 
 namespace {
 
-// The one local file a drag carries, or nothing.
-QString DroppedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
-    return data->urls().front().toLocalFile();
+// The local files a drag carries; none when it carries anything else.
+QStringList DroppedFiles(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        files << url.toLocalFile();
+    }
+    return files;
 }
 
 class FileDrop : public QObject {
@@ -30,18 +35,18 @@ protected:
             case QEvent::DragEnter:
             case QEvent::DragMove: {
                 auto* drag = static_cast<QDropEvent*>(event);
-                if (!DroppedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+                if (!DroppedFiles(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
                 return true;
             }
             case QEvent::Drop: {
                 auto* drop = static_cast<QDropEvent*>(event);
-                const QString path = DroppedFile(drop->mimeData());
-                if (path.isEmpty()) return true;
+                const QStringList paths = DroppedFiles(drop->mimeData());
+                if (paths.isEmpty()) return true;
                 drop->acceptProposedAction();
                 // Opened once the drop has ended, so that the program the file
                 // came from is not kept waiting by a question or an error box.
                 QMetaObject::invokeMethod(
-                    this, [this, path] { ui::RunHandler([this, &path] { OpenWorkFile(form_, path); }); },
+                    this, [this, paths] { ui::RunHandler([this, &paths] { OpenOneFile(form_, paths); }); },
                     Qt::QueuedConnection);
                 return true;
             }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "files/file_errors.h"
 #include "files/open_file.h"
 #include "files/work_file.h"
 #include "window/files/file_dialogs.h"
@@ -17,9 +18,14 @@ void OpenWorkFile(TForm1& form, const QString& path) {
     bazis::Work work = bazis::ReadFileToOpen(path);
     if (!MayLeaveWork(form)) return;
     ShowWork(form, std::move(work));
-    WorkFile.Tie(bazis::OpensAsTextTable(path) ? QString() : QFileInfo(path).absoluteFilePath(),
+    WorkFile.Tie(bazis::HasWorkFileName(path) ? QFileInfo(path).absoluteFilePath() : QString(),
                  bazis::WorkFileText(WorkOfWindow(form)));
     RememberRecentFile(path);
+}
+
+void OpenOneFile(TForm1& form, const QStringList& paths) {
+    if (paths.size() > 1) throw bazis::file_errors::MoreThanOneFile();
+    if (!paths.isEmpty()) OpenWorkFile(form, paths.front());
 }
 
 void OpenChosenFile(TForm1& form) {

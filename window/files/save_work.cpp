@@ -28,6 +28,7 @@ bool SaveWorkAs(TForm1& form) {
     form.StringGrid1->SetEditorMode(false);
     const QString path = ChooseFileToSave(&form, WorkFile.Path());
     if (path.isEmpty()) return false;
+    WorkFile.AskedToSave();
     SaveWorkTo(form, path);
     return true;
 }

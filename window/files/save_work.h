@@ -9,5 +9,7 @@ class TForm1;
 bool SaveWork(TForm1& form);
 
 // Ctrl+Shift+S, "Mentés másként…": asks for a file, saves the work there and
-// ties it to that file.
+// ties it to that file. Once a file is named, the work is tied (see
+// WorkFileTie::AskedToSave), so that closing asks about it even when this
+// save fails.
 bool SaveWorkAs(TForm1& form);

@@ -1,5 +1,7 @@
 #include "window/files/window_work.h"
 
+#include <QPointer>
+
 #include <utility>
 
 #include "window/form1.h"
@@ -19,7 +21,40 @@ bazis::Work WorkOfWindow(const TForm1& form) {
     return work;
 }
 
+namespace {
+
+// The work goes in out of sight, and the window is painted once it is all in
+// place: in sight, every grid of a long history placed under the panel would
+// be checked against all before it for what it covers of them, and the
+// window painted again. The focus comes back where it was, to the main grid
+// when that control went with the old work.
+class OutOfSight {
+public:
+    explicit OutOfSight(TForm1& form)
+        : form_(form), updates_(form.updatesEnabled()), focused_(form.focusWidget() != nullptr),
+          focus_(form.focusWidget()) {
+        form_.setUpdatesEnabled(false);
+        form_.ClientArea()->hide();
+    }
+    ~OutOfSight() {
+        form_.ClientArea()->show();
+        form_.setUpdatesEnabled(updates_);
+        if (focused_) (focus_ ? focus_.data() : form_.StringGrid1)->setFocus();
+    }
+    OutOfSight(const OutOfSight&) = delete;
+    OutOfSight& operator=(const OutOfSight&) = delete;
+
+private:
+    TForm1& form_;
+    bool updates_;
+    bool focused_;
+    QPointer<QWidget> focus_;
+};
+
+}  // namespace
+
 void ShowWork(TForm1& form, bazis::Work work) {
+    const OutOfSight aside(form);
     // What is being typed belongs to the work that goes.
     form.StringGrid1->SetEditorMode(false);
     while (!Steps.Empty()) RemoveNewestHistoryGrid();

@@ -39,6 +39,12 @@ void AddHistoryGrid(QWidget* area, const bazis::Tableau& table, ui::GridCell piv
 void AddKeptHistoryGrid(QWidget* area, const bazis::Tableau& table, ui::GridCell pivot, bool followsStepBefore,
                         bool transformed, std::optional<bazis::Tableau> result) {
     Show(Steps.AddKept(NewHistoryGrid(area, table), pivot, followsStepBefore, transformed, std::move(result)));
+    // A kept history is added grid after grid, with no pass of the event loop
+    // between them, and the events each grid posts wait in the one queue Qt
+    // searches whole at every post it may merge and at every deletion of a
+    // widget with events waiting: opening 4,000 steps took 10 times as long as
+    // 1,000. Delivered as each grid comes, as the event loop would, it stays short.
+    QCoreApplication::sendPostedEvents();
 }
 
 void RemoveNewestHistoryGrid() {

@@ -3,8 +3,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/analysis.h"
+#include "engine/system_text.h"
 #include "window/history/history_names.h"
 
 namespace {
@@ -16,13 +18,21 @@ std::string HeadingAfter(int step) {
     return step == 0 ? "Kiinduló tábla" : std::to_string(step) + ". lépés után";
 }
 
-// The analysis text's lines, as its box breaks them.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+// A box text's lines, as its box breaks them.
+void AppendLines(std::vector<std::string>& lines, const std::string& text, std::string_view lineBreak) {
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\n\r", start)) != std::string::npos; start = end + 2)
+    for (std::size_t end; (end = text.find(lineBreak, start)) != std::string::npos; start = end + lineBreak.size())
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
+}
+
+// The analysis' box, then the system solution's; a refusal of the analysis
+// is the system's too, and said once.
+std::vector<std::string> AnalysisLines(const bazis::Tableau& table) {
+    std::vector<std::string> lines;
+    const bazis::Analysis analysis = bazis::AnalyseSystem(table);
+    AppendLines(lines, analysis.text, "\n\r");
+    if (!analysis.isWarning) AppendLines(lines, bazis::SystemReportOf(table).text, "\n");
     return lines;
 }
 
@@ -72,7 +82,7 @@ SolutionDocument BuildSolution(const StepHistory& steps, const ui::TStringGrid& 
     SolutionBuilder builder(document);
     for (const StepHistory::Step& step : steps) builder.Add(step);
     builder.TableAfter(steps.Count(), ShownCells(current));
-    document.analysis = Lines(bazis::AnalyseSystem(current.Table()).text);
+    document.analysis = AnalysisLines(current.Table());
     return document;
 }
 

@@ -30,7 +30,8 @@ struct SolutionDocument {
     std::vector<SolutionTable> tables;
     std::string analysisHeading;
     // The analysis of the current table as its box shows it, line by line:
-    // the report, or the warning when the analysis cannot be done.
+    // the report, then what the box of its linear system says, or the
+    // warning when the analysis cannot be done.
     std::vector<std::string> analysis;
 };
 

@@ -1,9 +1,9 @@
 // Ctrl+E "Exportálás…": the worked solution as a PDF, or the current table as
 // text, to the file named in a save dialog.
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/boxes/file_dialog.h"
 #include "window/form1.h"
 #include "window/recent/recent_files.h"
 #include "window/solution/busy_while_writing.h"
@@ -32,8 +32,8 @@ void ExportTo(TForm1& form, const QString& path, ExportKind kind) {
 
 void ExportSolution(TForm1& form) {
     form.StringGrid1->SetEditorMode(false);
-    QFileDialog dialog(&form, QStringLiteral("Exportálás"), lastFolder.isEmpty() ? QDir::homePath() : lastFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ui::FileDialog dialog(&form, QStringLiteral("Exportálás"), lastFolder.isEmpty() ? QDir::homePath() : lastFolder,
+                          QFileDialog::AcceptSave);
     dialog.setNameFilters(ExportFilters());
     // The name is offered without an extension, so that the type chosen gives
     // it one; a name typed with one of the types' extensions keeps it.
@@ -41,8 +41,8 @@ void ExportSolution(TForm1& form) {
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(ExtensionOf(KindOfFilter(filter))); });
     dialog.selectFile(QStringLiteral("megoldas"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
+    const QString path = dialog.Choose();
+    if (path.isEmpty()) return;
     ExportTo(form, path, KindOfExport(path, dialog.selectedNameFilter()));
     lastFolder = QFileInfo(path).absolutePath();
 }

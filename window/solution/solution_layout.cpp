@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -56,8 +58,15 @@ SolutionLayout::SolutionLayout(const SolutionDocument& document, const QPaintDev
         for (int line = kept; line < sentences; ++line)
             Place({PlacedPart::Sentence, index, line, 1}, {0, 0, lineHeight}, 0);
     }
-    const int lines = static_cast<int>(document.analysis.size());
-    Place({PlacedPart::Analysis, -1, 0, lines}, ShapeOf(style_.heading, 0, lines), kPartGap * style_.point);
+    analysisLines_ = WrappedLines(document.analysis);
+    const int lines = static_cast<int>(analysisLines_.size());
+    // As many lines as a page holds stay with the heading, the rest go on
+    // over the pages after.
+    int kept = lines;
+    while (kept > 1 && ShapeOf(style_.heading, 0, kept).height > BodyHeight()) --kept;
+    Place({PlacedPart::Analysis, -1, 0, kept}, ShapeOf(style_.heading, 0, kept), kPartGap * style_.point);
+    for (int line = kept; line < lines; ++line)
+        Place({PlacedPart::AnalysisLine, -1, line, 1}, {0, 0, lineHeight}, 0);
 }
 
 double SolutionLayout::CellPadding() const { return kCellPadding * style_.point; }
@@ -107,6 +116,28 @@ TableLayout SolutionLayout::MeasureTable(const SolutionTable& table) const {
         layout.rowY.push_back(layout.rowY.back() + height + padding);
     }
     return layout;
+}
+
+std::vector<std::string> SolutionLayout::WrappedLines(const std::vector<std::string>& lines) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    std::vector<std::string> wrapped;
+    wrapped.reserve(lines.size());
+    for (const std::string& line : lines) {
+        const QString text = QString::fromStdString(line);
+        QTextLayout layout(text, style_.body, &device_);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(page_.width());
+            // The blank a line breaks at ends the piece before.
+            QString shown = text.mid(piece.textStart(), piece.textLength());
+            while (shown.endsWith(u' ')) shown.chop(1);
+            wrapped.push_back(shown.toStdString());
+        }
+        layout.endLayout();
+    }
+    return wrapped;
 }
 
 void SolutionLayout::Place(PlacedPart part, const Shape& shape, double gapBefore) {

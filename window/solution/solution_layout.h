@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QSizeF>
 
+#include <string>
 #include <vector>
 
 #include "window/solution/solution_document.h"
@@ -40,14 +41,15 @@ struct TableLayout {
 };
 
 // One part of the document on its page: the title with the date, a table
-// with its heading and its first sentences, one more sentence of a table, or
-// the analysis under its heading. A part is never split. Its places are from
-// the top of the page's printable area.
+// with its heading and its first sentences, one more sentence of a table, the
+// analysis under its heading, or one more line of an analysis longer than a
+// page. A part is never split. Its places are from the top of the page's
+// printable area.
 struct PlacedPart {
-    enum Kind { Title, Table, Sentence, Analysis };
+    enum Kind { Title, Table, Sentence, Analysis, AnalysisLine };
     Kind kind;
     int table;  // the index of the table, for a table and its sentences
-    int line;   // the first sentence of the part, for a table and a sentence
+    int line;   // the first sentence or line of the analysis of the part
     int lines;  // how many sentences or lines of the analysis it holds
     int page = 0;  // from 0
     double top = 0;       // the title, the heading or the sentence
@@ -59,7 +61,8 @@ struct PlacedPart {
 // whole on one page, as many per page as fit in order, a table scaled down
 // to the page's width or height where it must be, the page number at the
 // foot. A table keeps the sentences of its first step with it; those of the
-// steps taken next on it, after failed ones, may go on to the next page.
+// steps taken next on it, after failed ones, may go on to the next page, and
+// so may the lines of an analysis longer than a page.
 class SolutionLayout {
 public:
     SolutionLayout(const SolutionDocument& document, const QPaintDevice& device, QSizeF page);
@@ -70,6 +73,9 @@ public:
     // In the document's order, so pages ascending.
     const std::vector<PlacedPart>& Parts() const { return parts_; }
     const TableLayout& Table(int index) const { return tables_[static_cast<std::size_t>(index)]; }
+    // The analysis' lines broken to the page's width: at blanks, and inside
+    // a word only where it is wider than the page.
+    const std::vector<std::string>& AnalysisLines() const { return analysisLines_; }
 
     // Between a cell's lines and its text, in device units.
     double CellPadding() const;
@@ -88,12 +94,14 @@ private:
     Shape ShapeOf(const QFont& headingFont, double body, int lines) const;
     QFontMetricsF Metrics(const QFont& font) const;
     TableLayout MeasureTable(const SolutionTable& table) const;
+    std::vector<std::string> WrappedLines(const std::vector<std::string>& lines) const;
     void Place(PlacedPart part, const Shape& shape, double gapBefore);
 
     const QPaintDevice& device_;
     SolutionStyle style_;
     QSizeF page_;
     std::vector<TableLayout> tables_;
+    std::vector<std::string> analysisLines_;
     std::vector<PlacedPart> parts_;
     int pages_ = 1;
     // Where the last part placed ends on its page.

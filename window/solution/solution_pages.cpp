@@ -33,7 +33,10 @@ public:
                 break;
             case PlacedPart::Analysis:
                 Line(style_.heading, part.top, document_.analysisHeading);
-                Lines(part.linesTop, document_.analysis, 0, part.lines);
+                Lines(part.linesTop, layout_.AnalysisLines(), 0, part.lines);
+                break;
+            case PlacedPart::AnalysisLine:
+                Lines(part.top, layout_.AnalysisLines(), part.line, part.lines);
                 break;
         }
     }

@@ -1,7 +1,8 @@
 // Any bytes either read as a text table or are refused with a FileError;
 // nothing else is thrown. A table read has 1 to 15 data rows and columns,
-// and its shown cells written out as CSV, every cell quoted, read back as
-// the same table, labels included. The first byte picks how cells are separated and the
+// and its shown cells written out as CSV, every cell quoted, and as the
+// export writes them with either separator, read back as the same table,
+// labels included. The first byte picks how cells are separated and the
 // decimal separator, which tells labels from numbers.
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engine/cell_block.h"
 #include "engine/number_text.h"
+#include "files/csv_text.h"
 #include "files/file_errors.h"
 #include "files/text_table.h"
 
@@ -46,8 +48,8 @@ QByteArray QuotedText(const bazis::CellBlock& block) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const bazis::TextTableKind kinds[] = {bazis::TextTableKind::TabSeparated,
-                                          bazis::TextTableKind::SemicolonSeparated, bazis::TextTableKind::Either};
+    const bazis::TextTableKind kinds[] = {bazis::TextTableKind::TabSeparated, bazis::TextTableKind::Csv,
+                                          bazis::TextTableKind::Either};
     const bazis::TextTableKind kind = kinds[data[0] % 3];
     bazis::SetDecimalSeparator(data[0] & 4 ? ',' : '.');
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
@@ -62,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Its labels are never numbers and its corner is empty, so written
     // whole it reads back as the copy of a table it is.
     const bazis::CellBlock shown = Shown(table);
-    Require(Shown(bazis::ReadTextTable(QuotedText(shown), bazis::TextTableKind::SemicolonSeparated)) == shown);
+    Require(Shown(bazis::ReadTextTable(QuotedText(shown), bazis::TextTableKind::Csv)) == shown);
+    for (const char separator : {';', ','}) {
+        const QByteArray written = QByteArray::fromStdString(bazis::CsvText(shown, separator));
+        Require(Shown(bazis::ReadTextTable(written, bazis::TextTableKind::Csv)) == shown);
+    }
     return 0;
 }

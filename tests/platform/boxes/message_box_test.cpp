@@ -33,6 +33,19 @@ TEST(ShowMessage, ShowsLineFeedCarriageReturnAsOneLineBreak) {
     EXPECT_EQ(box.text, QString::fromUtf8("első\nmásodik\nharmadik"));
 }
 
+TEST(CommandBox, IsCaptionedWithTheCommandsCaptionWithTheInformationOrTheExclamationIcon) {
+    for (const auto& [kind, icon] : {std::pair{ui::BoxKind::Information, QMessageBox::Information},
+                                    std::pair{ui::BoxKind::Warning, QMessageBox::Warning}}) {
+        const auto box = CloseNextBox([kind] { ui::ShowCommandBox("Egyenletrendszer", kind, "a = 5/4\nb = 1"); });
+        ASSERT_TRUE(box.seen);
+        EXPECT_EQ(box.title, "Egyenletrendszer");
+        EXPECT_EQ(box.icon, icon);
+        EXPECT_EQ(box.text, "a = 5/4\nb = 1");
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+        EXPECT_TRUE(box.centred);
+    }
+}
+
 TEST(ErrorBox, HasTheStopIconAndTheMessageWithItsFullStop) {
     const auto box = CloseNextBox([] { ui::ShowErrorBox("Floating point overflow"); });
     ASSERT_TRUE(box.seen);
