@@ -155,6 +155,7 @@ close_box
 expect "Fájl
 Szerkesztés
 Nézet
+Egyenletrendszer
 Súgó" menus
 told "focus menu item|Megnyitás…" alt+f
 told "focus menu item|Legutóbbi fájlok

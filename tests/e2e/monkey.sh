@@ -29,9 +29,9 @@ mkdir "$WORK/dialogs"
 cd "$WORK/dialogs"
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config CUPS_SERVER=$WORK/no-cups
 mkdir "$HOME"
-# The dialogs, the question a file dialog asks before it deletes, and the
-# help window.
-DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés|Súgó"
+# The dialogs, the question a file dialog asks before it deletes, the help
+# window and the linear system's box.
+DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés|Súgó|Egyenletrendszer"
 start_display
 start_program
 
@@ -61,9 +61,9 @@ at_in() { at $(($1 + RANDOM % $3)) $(($2 + RANDOM % $4)); }
 send() { ((${#ACTIONS[@]} == 0)) || xdotool "${ACTIONS[@]}" 2>/dev/null || true; ACTIONS=(); }
 
 # A menu of the menu bar, opened by a click on its titles or with Alt and the
-# letter of Szerkesztés, Nézet, Súgó or Fájl, walked with the arrows (Right
-# opens the recent files), and closed with Escape: a submenu, the menu, then
-# the bar's keyboard mode. An entry is chosen with Return only in a menu
+# letter of Szerkesztés, Nézet, Egyenletrendszer, Súgó or Fájl, walked with
+# the arrows (Right opens the recent files), and closed with Escape: a
+# submenu, the menu, then the bar's keyboard mode. An entry is chosen with Return only in a menu
 # opened by its letter and walked up and down, never in Fájl, whose
 # "Kilépés" would end the run.
 add_menu_event() {
@@ -82,7 +82,7 @@ add_menu_event() {
     ACTIONS+=(key --delay 5 "alt+$letter" "${walk[@]}" Escape Escape Escape)
   fi
 }
-MENU_LETTERS=(f z n s)
+MENU_LETTERS=(f z n e s)
 
 # Adds one random event. The bounds of r are its weights.
 add_event() {
