@@ -34,8 +34,11 @@ WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | h
 sleep 1
 
 # A small example: two basis rows, three vectors, their coordinates typed in.
-# Places are those of the form at 96 pixels per inch.
-click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.2; }
+# Places are those of the form at 96 pixels per inch, in its client area, the
+# lowest 564 pixels of the window, under the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+CLIENT_TOP=$((HEIGHT - 564))
+click() { xdotool mousemove --window "$WINDOW" "$1" $((CLIENT_TOP + $2)) click 1; sleep 0.2; }
 click 113 22
 click 249 22
 click 249 22

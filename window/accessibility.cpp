@@ -1,7 +1,7 @@
 #include "window/accessibility.h"
 
 #include "window/form1.h"
-#include "window/pivot_mode_shortcut.h"
+#include "window/pivot_mode_command.h"
 
 void MakeAccessible(TForm1& form) {
     form.StaticText1->SetFocusControl(form.SpinEdit1);
@@ -11,5 +11,5 @@ void MakeAccessible(TForm1& form) {
     // says it in words.
     form.SpeedButton1->SetFlatDescriptions("Főelem-választó mód: egy cella választása bázistranszformációt végez",
                                            "Szerkesztő mód: a cellák írhatók");
-    InstallPivotModeShortcut(form);
+    InstallPivotModeCommand(form);
 }

@@ -6,9 +6,12 @@
 #include "window/exact/exact_view.h"
 #include "window/exercise/exercises.h"
 #include "window/files/work_files.h"
+#include "window/help/help_commands.h"
 #include "window/history/step_history.h"
 #include "window/history/step_undo.h"
+#include "window/menus/menu_bar.h"
 #include "window/practice/practice_mode.h"
+#include "window/recent/recent_files_menu.h"
 #include "window/solution/solution_commands.h"
 #include "window/system/system_solution.h"
 #include "window/table_paste.h"
@@ -88,6 +91,7 @@ TForm1::TForm1()
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, Button2);
 
+    InstallMenuBar(*this);
     MakeAccessible(*this);
 
     ScaleBy(ui::ScreenPixelsPerInch(), ui::kDesignPixelsPerInch);
@@ -99,6 +103,8 @@ TForm1::TForm1()
     InstallSolutionCommands(*this);
     InstallSystemSolution(*this);
     InstallPractice(*this);
+    InstallRecentFiles(*this);
+    InstallHelp(*this);
 }
 
 TForm1::~TForm1() { Steps.Clear(); }

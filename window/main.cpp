@@ -6,10 +6,12 @@
 #include "window/export_wait.h"
 #include "window/exercise/exercise_command_line.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 #include "window/recovery/recovery.h"
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
+    NameTheProgramsSettings();
     ui::TApplication application;
     FollowLocaleDecimalSeparator();
     application.Initialize();

@@ -40,16 +40,37 @@ void LetCommandKeysWin() {
     qApp->installEventFilter(filter);
 }
 
-}  // namespace
-
-QAction* AddWindowCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run) {
-    LetCommandKeysWin();
+QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run) {
     auto* action = new QAction(text, &form);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &form, [run = std::move(run)] { ui::RunHandler(run); });
+    return action;
+}
+
+}  // namespace
+
+QAction* AddWindowCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run) {
+    LetCommandKeysWin();
+    QAction* action = MakeCommand(form, text, key, std::move(run));
     // The grids' context menus offer their window's actions.
     form.addAction(action);
+    return action;
+}
+
+QAction* AddWindowCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run,
+                          MenuEntry entry) {
+    QAction* action = AddWindowCommand(form, text, key, std::move(run));
+    PlaceInMenuBar(form, action, entry);
+    return action;
+}
+
+QAction* AddMenuBarCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run,
+                           MenuEntry entry) {
+    QAction* action = MakeCommand(form, text, key, std::move(run));
+    // Its menu makes it an action of the window, one that the grids' context
+    // menus and the keys that win over an editor's know nothing of.
+    PlaceInMenuBar(form, action, entry);
     return action;
 }
 

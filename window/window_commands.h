@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "window/menus/menu_bar.h"
+
 class QAction;
 class TForm1;
 
@@ -17,6 +19,18 @@ class TForm1;
 // has ended. The caller may make it checkable, or disable it: every menu
 // shows its state.
 QAction* AddWindowCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run);
+
+// The same, and shown in the menu bar at entry (see PlaceInMenuBar): how
+// every command of the program is added.
+QAction* AddWindowCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run,
+                          MenuEntry entry);
+
+// A command of the menu bar alone, at entry: no context menu offers it. Its
+// key works anywhere in the window, but a control's own binding of that key
+// keeps it (in an open cell editor Ctrl+Z undoes the typing). It runs as an
+// event handler, as a window command does.
+QAction* AddMenuBarCommand(TForm1& form, const QString& text, const QKeySequence& key, std::function<void()> run,
+                           MenuEntry entry);
 
 // Sets the commands added from now on apart from those before them with a
 // line in the context menus.

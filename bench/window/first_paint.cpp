@@ -4,6 +4,10 @@
 //
 //   window_first_paint            runs both kinds in turn and prints medians
 //   window_first_paint form|bare  one run; prints "<peak RSS in KiB>" once painted
+//   window_first_paint against OTHER
+//                                 the main window of this build and of the
+//                                 build whose window_first_paint is OTHER, in
+//                                 turn, and the ratio of their medians
 #include <QApplication>
 #include <QTimer>
 
@@ -70,9 +74,9 @@ struct Sample {
     long peakKiB;
 };
 
-Sample Measure(const std::string& self, const char* kind) {
+Sample Measure(const std::string& program, const char* kind) {
     const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen((self + " " + kind).c_str(), "r");
+    FILE* child = popen((program + " " + kind).c_str(), "r");
     if (!child) std::exit(1);
     long peak = 0;
     if (std::fscanf(child, "%ld", &peak) != 1) std::exit(1);
@@ -90,25 +94,29 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return RunOnce(argc, argv, std::strcmp(argv[1], "form") == 0);
+    const bool against = argc == 3 && std::strcmp(argv[1], "against") == 0;
+    if (argc > 1 && !against) return RunOnce(argc, argv, std::strcmp(argv[1], "form") == 0);
 
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> formTimes, bareTimes;
-    std::vector<long> formPeaks, barePeaks;
+    // The yardstick: the bare window, or the other build's main window.
+    const std::string other = against ? argv[2] : self;
+    const char* otherKind = against ? "form" : "bare";
+    std::vector<double> formTimes, otherTimes;
+    std::vector<long> formPeaks, otherPeaks;
     for (int run = 0; run < kRuns; ++run) {
         const Sample form = Measure(self, "form");
-        const Sample bare = Measure(self, "bare");
+        const Sample yardstick = Measure(other, otherKind);
         formTimes.push_back(form.milliseconds);
         formPeaks.push_back(form.peakKiB);
-        bareTimes.push_back(bare.milliseconds);
-        barePeaks.push_back(bare.peakKiB);
+        otherTimes.push_back(yardstick.milliseconds);
+        otherPeaks.push_back(yardstick.peakKiB);
     }
-    const double formTime = Median(formTimes), bareTime = Median(bareTimes);
-    const long formPeak = Median(formPeaks), barePeak = Median(barePeaks);
+    const double formTime = Median(formTimes), otherTime = Median(otherTimes);
+    const long formPeak = Median(formPeaks), otherPeak = Median(otherPeaks);
     std::printf("median of %d runs     first paint   peak RSS\n", kRuns);
     std::printf("main window         %8.1f ms  %7ld KiB\n", formTime, formPeak);
-    std::printf("bare Qt window      %8.1f ms  %7ld KiB\n", bareTime, barePeak);
-    std::printf("ratio               %8.2f     %7.2f\n", formTime / bareTime,
-                static_cast<double>(formPeak) / static_cast<double>(barePeak));
+    std::printf("%-20s%8.1f ms  %7ld KiB\n", against ? "other build's window" : "bare Qt window", otherTime, otherPeak);
+    std::printf("ratio               %8.2f     %7.2f\n", formTime / otherTime,
+                static_cast<double>(formPeak) / static_cast<double>(otherPeak));
 }

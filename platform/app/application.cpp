@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "platform/app/com.h"
+#include "platform/app/overflow_icon.h"
 #include "platform/app/qt_texts.h"
 #include "platform/boxes/message_box.h"
 #include "platform/core/application_title.h"
@@ -12,6 +13,7 @@
 namespace ui {
 
 TApplication::TApplication() {
+    LoadOverflowIconWhenDrawn();
     std::setlocale(LC_NUMERIC, "C");
     SetErrorPresenter(ShowErrorBox);
     UseHungarianQtTexts();

@@ -25,6 +25,7 @@ void TSpeedButton::SetFlat(bool flat) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    emit FlatChanged(flat);
 }
 
 void TSpeedButton::SetFlatDescriptions(const std::string& flat, const std::string& raised) {

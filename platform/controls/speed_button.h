@@ -26,6 +26,10 @@ public:
 
     std::function<void()> OnClick;
 
+signals:
+    // The look changed to flat or back to raised.
+    void FlatChanged(bool flat);
+
 private:
     void Describe();
 

@@ -1,5 +1,7 @@
 #include "platform/grid/grid_clipboard.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QChildEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +73,9 @@ CellBlock ClipboardBlock() {
     return bazis::ReadTabSeparatedText(data->text().toStdString());
 }
 
+// The window's clipboard commands, aimed at grid and brought up to date.
+ClipboardCommands AimClipboardCommands(TStringGrid& grid);
+
 class GridClipboard : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +85,35 @@ public:
     }
 
     void SetPaste(GridPaste paste) { paste_ = std::move(paste); }
+
+    // What the clipboard commands do here and whether they can.
+    void CopyChosen() const {
+        if (QLineEdit* editor = OpenEditor()) {
+            editor->copy();
+        } else {
+            CopySelection();
+        }
+    }
+
+    void CopyWholeTable() const {
+        CellBlock block = Texts(*grid_, {0, 0, grid_->ColCount() - 1, grid_->RowCount() - 1});
+        PutOnClipboard(block);
+    }
+
+    void PasteChosen() const {
+        if (QLineEdit* editor = OpenEditor()) {
+            PasteIntoEditor(*editor);
+        } else {
+            Paste();
+        }
+    }
+
+    bool CanCopy() const {
+        const QLineEdit* editor = OpenEditor();
+        return editor ? editor->hasSelectedText() : grid_->HasDataCells();
+    }
+
+    bool CanPaste() const { return paste_ && Editable(*grid_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -147,11 +182,6 @@ private:
         if (grid_->HasDataCells()) PutOnClipboard(Texts(*grid_, SelectedRange(*grid_)));
     }
 
-    void CopyWholeTable() const {
-        CellBlock block = Texts(*grid_, {0, 0, grid_->ColCount() - 1, grid_->RowCount() - 1});
-        PutOnClipboard(block);
-    }
-
     void Paste() const { PasteBlock(ClipboardBlock()); }
 
     // From the selection's top-left cell.
@@ -216,35 +246,18 @@ private:
         OpenMenu(event.reason() == QContextMenuEvent::Mouse ? event.globalPos() : CurrentCellCentre());
     }
 
-    // With a cell editor open, "Másolás" and "Beillesztés" do what their keys
-    // do in the editor.
     void OpenMenu(QPoint at) {
         QLineEdit* editing = OpenEditor();
         // A menu of the editor's own keeps it open while the menu has the
         // focus, as a line edit's own menu does.
         auto* menu = new QMenu(editing ? static_cast<QWidget*>(editing) : grid_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction* copy = menu->addAction(QStringLiteral("Másolás"), this, [this] {
-            if (QLineEdit* editor = OpenEditor()) {
-                editor->copy();
-            } else {
-                CopySelection();
-            }
-        });
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setEnabled(editing ? editing->hasSelectedText() : grid_->HasDataCells());
-        menu->addAction(QStringLiteral("Teljes tábla másolása"), this, [this] { CopyWholeTable(); });
-        if (paste_) {
-            QAction* paste = menu->addAction(QStringLiteral("Beillesztés"), this, [this] {
-                if (QLineEdit* editor = OpenEditor()) {
-                    PasteIntoEditor(*editor);
-                } else {
-                    Paste();
-                }
-            });
-            paste->setShortcut(QKeySequence::Paste);
-            paste->setEnabled(Editable(*grid_));
-        }
+        // Aimed here, the clipboard's commands stay aimed here until the
+        // chosen one runs: the grid keeps the focus the menu gives back.
+        const ClipboardCommands clipboard = AimClipboardCommands(*grid_);
+        QList<QAction*> own{clipboard.copy, clipboard.copyWholeTable};
+        if (paste_) own << clipboard.paste;
+        AddCommandEntries(*menu, own);
         if (const QList<QAction*> commands = grid_->window()->actions(); !commands.isEmpty()) {
             menu->addSeparator();
             AddCommandEntries(*menu, commands);
@@ -257,15 +270,93 @@ private:
     GridPaste paste_;
 };
 
+GridClipboard* ClipboardOf(TStringGrid& grid) {
+    return grid.findChild<GridClipboard*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The commands of one window, and the grid they act on.
+class WindowClipboard : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowClipboard(QWidget& window)
+        : QObject(&window),
+          window_(window),
+          commands_{Command(QStringLiteral("Másolás"), QKeySequence::Copy, &GridClipboard::CopyChosen),
+                    Command(QStringLiteral("Teljes tábla másolása"), {}, &GridClipboard::CopyWholeTable),
+                    Command(QStringLiteral("Beillesztés"), QKeySequence::Paste, &GridClipboard::PasteChosen)} {
+        // A grid of the window that takes the focus is the one they act on;
+        // and a cell editor that loses it closes, which changes what they can.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (TStringGrid* grid = GridAround(now); grid && grid->window() == &window_) target_ = grid;
+            Update();
+        });
+        Update();
+    }
+
+    static WindowClipboard& Of(QWidget& window) {
+        auto* clipboard = window.findChild<WindowClipboard*>(QString(), Qt::FindDirectChildrenOnly);
+        return clipboard ? *clipboard : *new WindowClipboard(window);
+    }
+
+    const ClipboardCommands& Commands() const { return commands_; }
+
+    void Aim(TStringGrid& grid) {
+        target_ = &grid;
+        Update();
+    }
+
+    void Update() {
+        const GridClipboard* target = Target();
+        commands_.copy->setEnabled(target && target->CanCopy());
+        commands_.copyWholeTable->setEnabled(target != nullptr);
+        commands_.paste->setEnabled(target && target->CanPaste());
+    }
+
+private:
+    // The grid that widget is, or is in (a cell editor, say).
+    static TStringGrid* GridAround(QWidget* widget) {
+        for (; widget; widget = widget->parentWidget()) {
+            if (auto* grid = qobject_cast<TStringGrid*>(widget)) return grid;
+        }
+        return nullptr;
+    }
+
+    GridClipboard* Target() const { return target_ ? ClipboardOf(*target_) : nullptr; }
+
+    QAction* Command(const QString& text, const QKeySequence& key, void (GridClipboard::*run)() const) {
+        auto* command = new QAction(text, this);
+        // Shown only: the keys are the grid's own and an editor's, which
+        // differ from grid to grid.
+        command->setShortcut(key);
+        command->setShortcutContext(Qt::WidgetShortcut);
+        connect(command, &QAction::triggered, this, [this, run] {
+            if (const GridClipboard* target = Target()) (target->*run)();
+        });
+        return command;
+    }
+
+    QWidget& window_;
+    ClipboardCommands commands_;
+    QPointer<TStringGrid> target_;
+};
+
+ClipboardCommands AimClipboardCommands(TStringGrid& grid) {
+    WindowClipboard& clipboard = WindowClipboard::Of(*grid.window());
+    clipboard.Aim(grid);
+    return clipboard.Commands();
+}
+
 }  // namespace
 
 void InstallGridClipboard(TStringGrid* grid) { new GridClipboard(grid); }
 
 void SetGridPaste(TStringGrid* grid, GridPaste paste) {
-    if (auto* clipboard = grid->findChild<GridClipboard*>(QString(), Qt::FindDirectChildrenOnly)) {
-        clipboard->SetPaste(std::move(paste));
-    }
+    if (GridClipboard* clipboard = ClipboardOf(*grid)) clipboard->SetPaste(std::move(paste));
 }
+
+ClipboardCommands WindowClipboardCommands(QWidget& window) { return WindowClipboard::Of(window).Commands(); }
+
+void UpdateClipboardCommands(QWidget& window) { WindowClipboard::Of(window).Update(); }
 
 }  // namespace ui
 

@@ -5,6 +5,9 @@
 #include "engine/cell_block.h"
 #include "platform/grid/grid_navigation.h"
 
+class QAction;
+class QWidget;
+
 namespace ui {
 
 class TStringGrid;
@@ -16,10 +19,11 @@ using bazis::CellBlock;
 // more is selected); "Teljes tábla másolása" copies the whole table with its
 // labels, the header cell empty. Each copy goes on the clipboard as
 // tab-separated text and as an HTML table, the texts as the grid shows them.
-// The context menu opens on the right button, the Menu key and Shift+F10;
-// under its own entries it offers the actions of the grid's window
-// (QWidget::addAction on the window), in the order they were added, as
-// entries of the menu's own (see AddCommandEntries).
+// The context menu opens on the right button, the Menu key and Shift+F10; it
+// offers the clipboard commands of the grid's window (see ClipboardCommands)
+// and under them the actions of the window (QWidget::addAction on the
+// window), in the order they were added, all as entries of the menu's own
+// (see AddCommandEntries).
 // While the grid has goEditing, Delete clears the selected data cells that
 // take typing (TStringGrid::ClearCells). The grid installs this on itself.
 void InstallGridClipboard(TStringGrid* grid);
@@ -36,5 +40,26 @@ void InstallGridClipboard(TStringGrid* grid);
 // do what their keys do in the editor.
 using GridPaste = std::function<void(const CellBlock& block, GridCell at)>;
 void SetGridPaste(TStringGrid* grid, GridPaste paste);
+
+// The clipboard's commands of a window, each one object for every grid's
+// context menu and whatever else offers them (a menu bar), so that a menu
+// shows its state wherever it is: "Másolás", "Teljes tábla másolása" and
+// "Beillesztés" (which a grid's context menu offers once the grid has a
+// paste). They act on the window's grid that last had the focus or opened
+// its context menu, as Ctrl+C and Ctrl+V do in it; with a cell editor open
+// there, "Másolás" and "Beillesztés" do what their keys do in the editor.
+// Their enabled states follow the focus, and a context menu brings them up to
+// date as it opens; another menu does so with UpdateClipboardCommands. They
+// show Ctrl+C and Ctrl+V beside their texts and leave those keys to the grid
+// and the editor.
+struct ClipboardCommands {
+    QAction* copy;
+    QAction* copyWholeTable;
+    QAction* paste;
+};
+ClipboardCommands WindowClipboardCommands(QWidget& window);
+
+// Enables each of the window's clipboard commands when its grid can do it now.
+void UpdateClipboardCommands(QWidget& window);
 
 }  // namespace ui

@@ -131,4 +131,21 @@ key space
 # The reader hears the report's lines without their carriage returns.
 expect "$TITLE|A bázisba vitt vektor(ok): a b  (Lin. független(ek))"$'\n'"Generátor rendszer"$'\n'"A rendszer rangja: 2|OK" alert
 close_box
+
+# The menu bar's menus by name. Alt+F opens Fájl on its first entry, the
+# arrows go through its entries, Escape closes it and gives the focus back;
+# F1 opens the help beside the window.
+expect "Fájl
+Szerkesztés
+Nézet
+Gyakorlás
+Egyenletrendszer
+Súgó" menus
+told "focus menu item|Új feladat…" alt+f
+told "focus menu item|Megnyitás…
+focus menu item|Legutóbbi fájlok" Down Down
+key Escape Escape
+expect "push button|Lin. e. rendszer elemzés" focus
+key F1
+expect "frame|Súgó" window "Súgó"
 echo "PASS"

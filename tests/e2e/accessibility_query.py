@@ -13,6 +13,9 @@ one answer on standard output. Usage: accessibility_query.py QUERY [ARG...]
                       cell|table|column label|row label|text|editable or read only,
                       for a cell's editor text|its text|table|column label|row label
   alert               caption|text|focused button of the open message box
+  menus               the names of the menus on the main window's menu bar
+  window TITLE        role|name of the program's shown window titled TITLE,
+                      or "no window"
   events KEY...       presses the keys with xdotool and prints, one a line,
                       what the reader is told meanwhile: focus WHAT (as focus
                       answers; a menu's entry as menu item|its text) for each
@@ -153,6 +156,13 @@ def alert():
     return "no alert"
 
 
+def shown_window(title):
+    for window in windows()[1:]:
+        if window.name == title and "showing" in states(window):
+            return f"{window.getRoleName()}|{window.name}"
+    return "no window"
+
+
 def answer(query, args):
     if query == "frame":
         window = main_window()
@@ -183,6 +193,11 @@ def answer(query, args):
         return focus()
     if query == "alert":
         return alert()
+    if query == "menus":
+        bar = next(o for o in walk(main_window()) if o.getRoleName() == "menu bar")
+        return "\n".join(menu.name for menu in children(bar))
+    if query == "window":
+        return shown_window(args[0])
     if query == "events":
         return events(args)
     raise SystemExit(__doc__)

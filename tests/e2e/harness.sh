@@ -13,6 +13,9 @@ WORK=$(mktemp -d)
 # The recovery copies of every run stay in the run's own state folder, so a
 # program a test ends leaves no question for the next start.
 export XDG_STATE_HOME=$WORK/state
+# What the program keeps in the user's settings (the recent files) stays in
+# the test's own folder, unless the test names another.
+export XDG_CONFIG_HOME=$WORK/config
 XVFB_PID=
 PROGRAM_PID=
 # A test that starts more (a window manager, a bus) ends it in a function
@@ -86,8 +89,10 @@ $expected"
 }
 
 # Starts the program with the given arguments, waits for its main window and
-# gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y. Sizes are those of
-# the form resource at 96 pixels per inch. Its standard error goes to
+# gives it the focus; sets WINDOW, WINDOW_X and WINDOW_Y (the top left of its
+# client area, where the form resource's places start) and MENU_BAR_Y (the
+# middle of its menu bar, on the screen). Sizes are those of the form
+# resource at 96 pixels per inch. Its standard error goes to
 # $WORK/program.log.
 start_program() {
   launch_program "$@"
@@ -104,9 +109,32 @@ find_window() {
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Elemi b' | head -n 1) ||
     fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  local top=$Y
   WINDOW_X=$X
-  WINDOW_Y=$Y
   xdotool windowfocus --sync "$WINDOW"
+  # The client area stands between the menu bar and the status line, whose
+  # heights follow the fonts: it starts where the menu bar drops its first
+  # menu, which is opened for that and closed again (the second Escape
+  # leaves the menu bar, and the focus goes back where it was).
+  xdotool key alt+f
+  poll 20 dropped_menu || fail "the menu bar's first menu did not open"
+  WINDOW_Y=$(xdotool getwindowgeometry --shell "$MENU" | sed -n 's/^Y=//p')
+  MENU_BAR_Y=$(((top + WINDOW_Y) / 2))
+  poll 20 menu_closed || fail "the menu bar's first menu did not close"
+  xdotool key Escape
+}
+# Sets MENU to a shown window of the program other than its main window.
+dropped_menu() {
+  MENU=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$WINDOW" | head -n 1)
+  [ -n "$MENU" ]
+}
+# Escape closes the menu once it has taken the keyboard, which it may not
+# have yet when it is first shown.
+menu_closed() {
+  dropped_menu || return 0
+  xdotool key Escape
+  sleep 0.2
+  ! dropped_menu
 }
 
 # Ends the program as a window manager's close button would, so that it ends
@@ -122,7 +150,7 @@ close_program() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status${SEED:+ (seed $SEED)}"
 }
 
-# Window places, relative to the window's inside (there is no frame).
+# Window places, relative to the client area's top left (there is no frame).
 # A move with --sync waits for the pointer to move, so none when it is there.
 # A press of the same button on the same place within Qt's double-click
 # interval (400 ms) would be a double click: such a click waits that out.

@@ -2,9 +2,9 @@
 # A seeded stream of random user events into the real program under a virtual
 # X server: clicks (left, right, double, with Shift, drags) on the grid, the
 # panel, the spin arrows, the mode and analysis buttons and the history, keys
-# and shortcuts, the wheel, typed number-like and other texts. Never the
-# spreadsheet controls, which have tests of their own. Boxes are closed as they
-# appear, file dialogs cancelled. Fails on a crash, a hang (at regular checks
+# and shortcuts, the wheel, typed number-like and other texts, the menu bar's
+# menus. Never the spreadsheet controls, which have tests of their own. Boxes
+# are closed as they appear, file dialogs and the help cancelled. Fails on a crash, a hang (at regular checks
 # the program must show the analysis box and answer for the clipboard within a
 # few seconds), anything on standard error (Qt warnings, sanitizer reports) and
 # an exit that is not clean.
@@ -29,8 +29,9 @@ mkdir "$WORK/dialogs"
 cd "$WORK/dialogs"
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config CUPS_SERVER=$WORK/no-cups
 mkdir "$HOME"
-# The dialogs, and the question a file dialog asks before it deletes.
-DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés|Új feladat"
+# The dialogs, the question a file dialog asks before it deletes, the
+# exercise's dialog, the help window and the linear system's box.
+DIALOGS="Megnyitás|Mentés másként|Exportálás|Nyomtatás|Törlés|Új feladat|Súgó|Egyenletrendszer"
 start_display
 start_program
 
@@ -38,11 +39,11 @@ start_program
 TEXTS=(1 0 -2 3,5 -0,25 1.5 1e3 1,5e-2 +7 12345678901234567890 1e4933 -1e-4950 0,0
        abc x 1,2,3 - , ő "1 2" NaN inf 99999999999999999999999999999 "$(printf '7%.0s' {1..300})")
 # Keys and shortcuts, Ctrl+Z (undo), Ctrl+C, Ctrl+V, Delete, the keypad's
-# Delete and the menu key (clipboard and context menu) and Ctrl+M (pivot mode)
-# among them.
+# Delete and the menu key (clipboard and context menu), Ctrl+M (pivot mode)
+# and F1 (the help) among them.
 KEYS=(Return Escape Tab shift+Tab Up Down Left Right Page_Up Page_Down Home End ctrl+Home ctrl+End
       shift+Up shift+Down shift+Left shift+Right BackSpace Delete KP_Delete F2 space ctrl+a
-      ctrl+z ctrl+c ctrl+v ctrl+m Menu shift+F10)
+      ctrl+z ctrl+c ctrl+v ctrl+m Menu shift+F10 F1)
 # The grid's inside and the history below it, relative to the window, and
 # where the window's own scroll bar is when the history makes it scroll (over
 # the history grids' right ends when it does not).
@@ -58,6 +59,30 @@ at() { ACTIONS+=(mousemove $((WINDOW_X + $1)) $((WINDOW_Y + $2))); }
 at_in() { at $(($1 + RANDOM % $3)) $(($2 + RANDOM % $4)); }
 
 send() { ((${#ACTIONS[@]} == 0)) || xdotool "${ACTIONS[@]}" 2>/dev/null || true; ACTIONS=(); }
+
+# A menu of the menu bar, opened by a click on its titles or with Alt and the
+# letter of Szerkesztés, Nézet, Egyenletrendszer, Súgó or Fájl, walked with
+# the arrows (Right opens the recent files), and closed with Escape: a
+# submenu, the menu, then the bar's keyboard mode. An entry is chosen with Return only in a menu
+# opened by its letter and walked up and down, never in Fájl, whose
+# "Kilépés" would end the run.
+add_menu_event() {
+  local walk=() keys=(Down Up Left Right) i letter
+  if ((RANDOM % 2)); then
+    for ((i = RANDOM % 5; i > 0; --i)); do walk+=("${keys[RANDOM % 4]}"); done
+    ACTIONS+=(mousemove $((WINDOW_X + RANDOM % 200)) "$MENU_BAR_Y" click 1 key --delay 5 "${walk[@]}" Escape Escape Escape)
+    return
+  fi
+  letter=${MENU_LETTERS[RANDOM % ${#MENU_LETTERS[@]}]}
+  if [ "$letter" != f ] && ((RANDOM % 2)); then
+    for ((i = RANDOM % 5; i > 0; --i)); do walk+=("${keys[RANDOM % 2]}"); done
+    ACTIONS+=(key --delay 5 "alt+$letter" "${walk[@]}" Return)
+  else
+    for ((i = RANDOM % 5; i > 0; --i)); do walk+=("${keys[RANDOM % 4]}"); done
+    ACTIONS+=(key --delay 5 "alt+$letter" "${walk[@]}" Escape Escape Escape)
+  fi
+}
+MENU_LETTERS=(f z n e s)
 
 # Adds one random event. The bounds of r are its weights.
 add_event() {
@@ -83,6 +108,7 @@ add_event() {
     # A paste into a cell editor just opened, by F2 or by typing.
     if ((RANDOM % 2)); then ACTIONS+=(key --delay 5 F2); else ACTIONS+=(type --delay 5 -- 1); fi
     send; ACTIONS+=(key --delay 5 ctrl+v); send
+  elif ((r < 86)); then add_menu_event; send
   else ACTIONS+=(type --delay 5 -- "${TEXTS[RANDOM % ${#TEXTS[@]}]}"); send
   fi
 }

@@ -3,7 +3,8 @@
 # is saved with Ctrl+S through the real file dialog, the program is closed,
 # started again with the file on its command line, shows the step's history
 # grid and its analysis, takes the step back with Ctrl+Z, and on closing asks
-# whether to save that change; Return saves it. Usage: work_file.sh path/to/bazis.
+# whether to save that change; Return saves it. The saved file is the recent
+# file in the user's settings. Usage: work_file.sh path/to/bazis.
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
@@ -40,6 +41,8 @@ xdotool type --delay 20 -- "$WORK/feladat"
 xdotool key Return
 poll 10 test -s "$WORK/feladat.bazis" || fail "the dialog saved no feladat.bazis"
 [ "$(steps_in_file "$WORK/feladat.bazis")" = 1 ] || fail "the file does not hold the one step"
+grep -qxF "recentFiles=$WORK/feladat.bazis" "$XDG_CONFIG_HOME/bazis/bazis.conf" ||
+  fail "the settings do not have feladat.bazis as the recent file"
 
 # Saved work closes without a question.
 xdotool windowfocus --sync "$WINDOW"

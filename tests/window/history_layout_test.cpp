@@ -96,7 +96,7 @@ TEST_F(HistoryLayout, TheThirdGridMakesTheWholeWindowScrollWithTheNewestUnderThe
 
     // Panel1 scrolls with the rest.
     Vertical()->setValue(Vertical()->maximum());
-    EXPECT_EQ(form->Panel1->mapTo(form, QPoint(0, 0)).y(), -Vertical()->maximum());
+    EXPECT_EQ(form->Panel1->mapTo(testing_support::ClientView(*form), QPoint(0, 0)).y(), -Vertical()->maximum());
 }
 
 // Wherever the window is scrolled to, a new grid goes directly under the panel

@@ -43,7 +43,8 @@ void InstallExactView(TForm1& form) {
     ExactValuesShown = false;
     ShowAsTheWindowDoes(*form.StringGrid1);
     viewCommand = AddWindowCommand(form, QStringLiteral("Pontos értékek (törtek)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); });
+                                   QKeySequence(Qt::CTRL | Qt::Key_T), [&form] { SwitchExactView(form); },
+                                   MenuEntry::kExactView);
     viewCommand->setCheckable(true);
 }
 

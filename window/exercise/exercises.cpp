@@ -12,6 +12,6 @@ void InstallExercises(TForm1& form) {
     Exercises.Reset();
     BeginWindowCommandGroup(form);
     AddWindowCommand(form, QStringLiteral("Új feladat…"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                     [&form] { AskForExercise(form); });
+                     [&form] { AskForExercise(form); }, MenuEntry::kNewExercise);
     InstallExerciseNameLabel(form);
 }

@@ -12,6 +12,7 @@
 #include "window/files/window_work.h"
 #include "window/files/work_file_tie.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 
 void OpenWorkFile(TForm1& form, const QString& path) {
     bazis::Work work = bazis::ReadFileToOpen(path);
@@ -19,6 +20,7 @@ void OpenWorkFile(TForm1& form, const QString& path) {
     ShowWork(form, std::move(work));
     WorkFile.Tie(bazis::HasWorkFileName(path) ? QFileInfo(path).absoluteFilePath() : QString(),
                  bazis::WorkFileText(WorkOfWindow(form)));
+    RememberRecentFile(path);
 }
 
 void OpenOneFile(TForm1& form, const QStringList& paths) {

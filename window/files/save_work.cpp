@@ -10,6 +10,7 @@
 #include "window/files/window_work.h"
 #include "window/files/work_file_tie.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void SaveWorkTo(TForm1& form, const QString& path) {
     QByteArray text = bazis::WorkFileText(WorkOfWindow(form));
     bazis::SaveWorkFile(path, text);
     WorkFile.Tie(QFileInfo(path).absoluteFilePath(), std::move(text));
+    RememberRecentFile(path);
 }
 
 }  // namespace

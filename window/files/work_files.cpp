@@ -14,10 +14,11 @@ void InstallWorkFiles(TForm1& form) {
     WorkFile.Untie();
     BeginWindowCommandGroup(form);
     AddWindowCommand(form, QStringLiteral("Megnyitás…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                     [&form] { OpenChosenFile(form); });
-    AddWindowCommand(form, QStringLiteral("Mentés"), QKeySequence(Qt::CTRL | Qt::Key_S), [&form] { SaveWork(form); });
+                     [&form] { OpenChosenFile(form); }, MenuEntry::kOpen);
+    AddWindowCommand(form, QStringLiteral("Mentés"), QKeySequence(Qt::CTRL | Qt::Key_S), [&form] { SaveWork(form); },
+                     MenuEntry::kSave);
     AddWindowCommand(form, QStringLiteral("Mentés másként…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                     [&form] { SaveWorkAs(form); });
+                     [&form] { SaveWorkAs(form); }, MenuEntry::kSaveAs);
     InstallCloseQuestion(form);
     InstallFileDrop(form);
 }

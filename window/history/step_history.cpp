@@ -8,6 +8,7 @@ const StepHistory::Step& StepHistory::Add(ui::TStringGrid* grid, ui::GridCell pi
     steps_.push_back({grid, pivot, Count() + 1, followsStepBefore, false});
     newestResultKnown_ = true;
     newestResult_.reset();
+    Changed();
     return steps_.back();
 }
 
@@ -16,6 +17,7 @@ const StepHistory::Step& StepHistory::AddKept(ui::TStringGrid* grid, ui::GridCel
     steps_.push_back({grid, pivot, Count() + 1, followsStepBefore, transformed});
     newestResultKnown_ = result.has_value();
     newestResult_ = std::move(result);
+    Changed();
     return steps_.back();
 }
 
@@ -45,6 +47,7 @@ StepHistory::Step StepHistory::TakeBack() {
     } else {
         newestResult_.reset();
     }
+    Changed();
     return taken;
 }
 
@@ -52,4 +55,9 @@ void StepHistory::Clear() {
     steps_.clear();
     newestResultKnown_ = false;
     newestResult_.reset();
+    Changed();
+}
+
+void StepHistory::Changed() const {
+    if (OnChange) OnChange();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,7 +75,13 @@ public:
     // Forgets every step, as the window that shows them goes.
     void Clear();
 
+    // Runs after each step added or taken back, and once the steps are
+    // forgotten.
+    std::function<void()> OnChange;
+
 private:
+    void Changed() const;
+
     std::vector<Step> steps_;
     // Whether the newest step's result is known, and what it is when its
     // grid does not show it.

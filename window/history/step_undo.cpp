@@ -1,17 +1,17 @@
 #include "window/history/step_undo.h"
 
-#include <QApplication>
-#include <QShortcut>
+#include <QAction>
+#include <QPointer>
 
 #include <optional>
 
 #include "platform/boxes/message_box.h"
-#include "platform/core/handler.h"
 #include "window/form1.h"
 #include "window/history/history_grid.h"
 #include "window/history/step_history.h"
 #include "window/practice/practice_step.h"
 #include "window/shown_count.h"
+#include "window/window_commands.h"
 
 namespace {
 
@@ -28,10 +28,6 @@ void KeepFocusFrom(TForm1& form, const QWidget* going) {
 }
 
 void UndoLastStep(TForm1& form) {
-    if (Steps.Empty()) {
-        QApplication::beep();
-        return;
-    }
     // What was typed into a table being filled goes with its step, unasked.
     const bool changed = !PracticeFilling() && !Steps.HoldsNewestResult(form.StringGrid1->Table());
     if (changed && !ui::AskYesNo(kDiscardQuestion)) return;
@@ -50,7 +46,11 @@ void UndoLastStep(TForm1& form) {
 }  // namespace
 
 void InstallStepUndo(TForm1& form) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &form);
-    QObject::connect(shortcut, &QShortcut::activated, &form,
-                     [&form] { ui::RunHandler([&form] { UndoLastStep(form); }); });
+    QAction* command = AddMenuBarCommand(form, QStringLiteral("Visszavonás"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                         [&form] { UndoLastStep(form); }, MenuEntry::kUndo);
+    command->setEnabled(!Steps.Empty());
+    // The history outlives the window.
+    Steps.OnChange = [command = QPointer<QAction>(command)] {
+        if (command) command->setEnabled(!Steps.Empty());
+    };
 }

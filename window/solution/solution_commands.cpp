@@ -22,8 +22,9 @@ SolutionDocument WindowSolution(TForm1& form) {
 void InstallSolutionCommands(TForm1& form) {
     BeginWindowCommandGroup(form);
     AddWindowCommand(form, QStringLiteral("Nyomtatás…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                     [&form] { PrintSolution(form); });
+                     [&form] { PrintSolution(form); }, MenuEntry::kPrint);
     AddWindowCommand(form, QStringLiteral("Exportálás…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                     [&form] { ExportSolution(form); });
-    AddWindowCommand(form, QStringLiteral("Megoldás másolása"), QKeySequence(), [&form] { CopySolution(form); });
+                     [&form] { ExportSolution(form); }, MenuEntry::kExport);
+    AddWindowCommand(form, QStringLiteral("Megoldás másolása"), QKeySequence(), [&form] { CopySolution(form); },
+                     MenuEntry::kCopySolution);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/boxes/file_dialog.h"
 #include "window/form1.h"
+#include "window/recent/recent_files.h"
 #include "window/solution/busy_while_writing.h"
 #include "window/solution/solution_commands.h"
 #include "window/solution/solution_pdf.h"
@@ -25,6 +26,7 @@ void ExportTo(TForm1& form, const QString& path, ExportKind kind) {
         form.StringGrid1->SetEditorMode(false);
         SaveTableText(ShownCells(*form.StringGrid1), kind == ExportKind::Csv ? TableText::Csv : TableText::TabSeparated,
                       path);
+        RememberRecentFile(path);
     }
 }
 

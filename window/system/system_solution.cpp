@@ -19,5 +19,5 @@ void ShowSystemSolution(TForm1& form) {
 void InstallSystemSolution(TForm1& form) {
     BeginWindowCommandGroup(form);
     AddWindowCommand(form, QStringLiteral("Egyenletrendszer megoldása"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                     [&form] { ShowSystemSolution(form); });
+                     [&form] { ShowSystemSolution(form); }, MenuEntry::kSolveSystem);
 }

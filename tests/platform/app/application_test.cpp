@@ -1,8 +1,13 @@
 #include "platform/app/application.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +148,33 @@ TEST(Application, ErrorBoxesOpenOneAtATimeInTheOrderOfTheErrors) {
     EXPECT_EQ(seen.texts,
               (std::vector<std::string>{"A vágólapon nincs beilleszthető szöveg!", "Floating point overflow."}));
     EXPECT_EQ(seen.mostOpen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A menu bar too narrow for its menus shows its overflow button, whose icon
+// the application's style makes only then: the very icon of the style of the
+// platform it stands for.
+TEST(Application, AMenuBarsOverflowButtonGetsTheStylesIconWhenItShows) {
+    ui::TApplication application;
+    ui::TForm form;
+    form.SetClientSize(60, 40);
+    for (const char* title : {"&Fájl", "S&zerkesztés", "&Nézet", "&Súgó"}) form.MenuBar()->addMenu(title);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QToolButton* overflow = nullptr;
+    for (const QToolButton* button : form.MenuBar()->findChildren<QToolButton*>()) {
+        if (button->isVisible()) overflow = button;
+    }
+    ASSERT_NE(overflow, nullptr);
+    const QIcon drawn = overflow->icon();
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon platform = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(platform.isNull());
+    EXPECT_EQ(drawn.pixmap(16).toImage(), platform.pixmap(16).toImage());
 }
 
 }  // namespace
