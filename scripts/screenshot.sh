@@ -30,14 +30,27 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 LANG=hu_HU.UTF-8 QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$STATE "$PROGRAM" &
 PROGRAM_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | head -n 1)
+WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "^Elemi b" | head -n 1)
 sleep 1
 
 # A small example: two basis rows, three vectors, their coordinates typed in.
-# Places are those of the form at 96 pixels per inch, in its client area, the
-# lowest 564 pixels of the window, under the menu bar.
+# Places are those of the form at 96 pixels per inch, in its client area,
+# between the menu bar and the status line: it starts where the menu bar
+# drops its first menu, opened for that and closed again.
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-CLIENT_TOP=$((HEIGHT - 564))
+TOP=$Y
+xdotool windowfocus --sync "$WINDOW"
+xdotool key alt+f
+MENU=
+for _ in $(seq 100); do
+  MENU=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" | grep -vx "$WINDOW" | head -n 1) || true
+  [ -n "$MENU" ] && break
+  sleep 0.1
+done
+CLIENT_TOP=$(($(xdotool getwindowgeometry --shell "$MENU" | sed -n 's/^Y=//p') - TOP))
+xdotool key Escape
+sleep 0.5
+xdotool key Escape
 click() { xdotool mousemove --window "$WINDOW" "$1" $((CLIENT_TOP + $2)) click 1; sleep 0.2; }
 click 113 22
 click 249 22
