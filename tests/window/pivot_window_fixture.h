@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,24 @@ protected:
 
     QStringList BoxesOfClick(int col, int row) {
         return boxes.TextsDuring([&] { ClickCell(col, row); });
+    }
+
+    // A 3 × 3 exercise as in a lesson: a cell hidden by a lowered row count,
+    // a step that failed on a text that is no number, then, mended, two
+    // steps whose cells have fractions as exact values; in pivot mode.
+    void TakeLessonSteps() {
+        TypeTable({{"3", "3", "5"}, {"2", "6", "5"}, {"15", "27", "x"}});
+        ClickSpinUp(form->SpinEdit1);
+        Enter(2, 4, "-7,5");
+        ClickSpinDown(form->SpinEdit1);
+        SwitchPivotMode();
+        ASSERT_THAT(BoxesOfClick(1, 1), ::testing::ElementsAre("'x' is not a valid floating point value."));
+        SwitchPivotMode();
+        Enter(3, 3, "30");
+        SwitchPivotMode();
+        ASSERT_THAT(BoxesOfClick(1, 1), ::testing::IsEmpty());
+        ASSERT_THAT(BoxesOfClick(2, 2), ::testing::IsEmpty());
+        ASSERT_EQ(Steps.Count(), 3);
     }
 
     BoxWatcher boxes;

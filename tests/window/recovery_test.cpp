@@ -186,23 +186,11 @@ protected:
         ASSERT_THAT(boxes.During([&] { Key(Qt::Key_S, kCtrl); }), IsEmpty());
     }
 
-    // A 3 × 3 exercise as in a lesson: a cell hidden by a lowered row count,
-    // a step that failed on a text that is no number, then, mended, two
-    // steps that leave fractions; in pivot mode and the exact view.
+    // The lesson's steps, in the exact view.
     void MakeExercise() {
-        TypeTable({{"3", "3", "5"}, {"2", "6", "5"}, {"15", "27", "x"}});
-        ClickSpinUp(form->SpinEdit1);
-        Enter(2, 4, "-7,5");
-        ClickSpinDown(form->SpinEdit1);
-        SwitchPivotMode();
-        ASSERT_THAT(BoxesOfClick(1, 1), ElementsAre("'x' is not a valid floating point value."));
-        SwitchPivotMode();
-        Enter(3, 3, "30");
-        SwitchPivotMode();
-        ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
-        ASSERT_THAT(BoxesOfClick(2, 2), IsEmpty());
+        TakeLessonSteps();
+        if (HasFatalFailure()) return;
         Key(Qt::Key_T, kCtrl);
-        ASSERT_EQ(Steps.Count(), 3);
         ASSERT_TRUE(ExactValuesShown);
     }
 
@@ -210,7 +198,7 @@ protected:
     bool restored = false;
 };
 
-TEST_F(Recovery, CopiesLiveInTheStateFolderOfTheXdgSpecification) {
+TEST_F(Recovery, CopiesLiveInTheXdgStateFolder) {
     EXPECT_EQ(RecoveryFolder(), home.filePath("state/bazis"));
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", "/home/diak");

@@ -81,22 +81,10 @@ protected:
         MainWindowTest::SetUp();
     }
 
-    // A 3 × 3 exercise with a hidden row: a step that failed on a text
-    // that is no number, then, once it was mended, two steps whose cells
-    // have fractions as exact values; in pivot mode.
+    // The lesson's steps, a cell with a fraction of its own among them.
     void MakeExercise() {
-        TypeTable({{"3", "3", "5"}, {"2", "6", "5"}, {"15", "27", "x"}});
-        ClickSpinUp(form->SpinEdit1);
-        Enter(2, 4, "-7,5");
-        ClickSpinDown(form->SpinEdit1);
-        SwitchPivotMode();
-        ASSERT_THAT(BoxesOfClick(1, 1), ElementsAre("'x' is not a valid floating point value."));
-        SwitchPivotMode();
-        Enter(3, 3, "30");
-        SwitchPivotMode();
-        ASSERT_THAT(BoxesOfClick(1, 1), IsEmpty());
-        ASSERT_THAT(BoxesOfClick(2, 2), IsEmpty());
-        ASSERT_EQ(Steps.Count(), 3);
+        TakeLessonSteps();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Grid()->Table().HasOwnExact(3, 3));
     }
 

@@ -31,7 +31,7 @@ void MakeRecoveryFolder(const QString& folder) {
         return;
     }
     // Each folder made here, the parents too, is the user's alone, as the
-    // specification asks of them.
+    // XDG base directories must be.
     QDir dir(QStringLiteral("/"));
     for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
         if (!dir.exists(part) && !dir.mkdir(part, kUserOnly)) {

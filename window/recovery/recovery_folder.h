@@ -5,7 +5,7 @@
 
 // Where the recovery copies live: $XDG_STATE_HOME/bazis, or
 // ~/.local/state/bazis where XDG_STATE_HOME is unset or not an absolute path,
-// as the XDG base directory specification has it. A copy is state that
+// as the XDG base directories are laid out. A copy is state that
 // should outlive the program but is worth nothing elsewhere, which is what
 // that folder is for (Qt 6.4 names no such location of its own).
 QString RecoveryFolder();
